@@ -116,8 +116,10 @@ bool Walk(const FileLayout& layout, Visit&& visit) {
             for (int o = 0; o < s.outerCount; ++o) {
                 for (int i = 0; i < s.innerCount; ++i) {
                     for (const Field& f : s.fields) {
-                        char* m = record ? record + f.offset + o * f.outerStride + i * f.innerStride
-                                         : nullptr;
+                        char* base = f.table ? f.table + static_cast<std::size_t>(r) * f.tableRecordSize
+                                             : record;
+                        char* m = base ? base + f.offset + o * f.outerStride + i * f.innerStride
+                                       : nullptr;
                         if (!visit(f, m, pos, r)) return false;
                         pos += static_cast<std::size_t>(f.fileSize) * f.count;
                     }

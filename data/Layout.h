@@ -37,6 +37,8 @@ struct Field {
     std::size_t stride = 0;       // bytes between the run's elements in memory
     std::size_t outerStride = 0;  // memory step per step of the segment's outer loop
     std::size_t innerStride = 0;  // memory step per step of the segment's inner loop
+    char* table = nullptr;        // when set, the field belongs to this table, not the segment's
+    std::size_t tableRecordSize = 0;
 
     // Elements first..first+n-1 of an array field.
     Field Elems(int first, int n) const;
@@ -45,6 +47,15 @@ struct Field {
     Field InFile(uint8_t size, bool isSigned) const;
     // Strides for the segment's element loops.
     Field Loops(std::size_t outer, std::size_t inner) const;
+    // The field lives in another table than the segment's, at the same record index (two
+    // tables stored side by side, record by record).
+    template <typename Rec, std::size_t N>
+    Field Of(Rec (&other)[N]) const {
+        Field f = *this;
+        f.table = reinterpret_cast<char*>(&other[0]);
+        f.tableRecordSize = sizeof(Rec);
+        return f;
+    }
 };
 
 struct Segment {

@@ -83,3 +83,29 @@ TEST(Layout, RefusesValuesThatDoNotFit) {
 
 }  // namespace
 }  // namespace lnf
+
+#include "data/LNFMaps.h"
+#include "data/MapFileLayout.h"
+
+namespace lnf {
+namespace {
+
+TEST(MapFileLayout, SizesMatchTheFileFormats) {
+    EXPECT_EQ(kWorldMapFileSize, WorldMapLayout().Size());
+    EXPECT_EQ(kTownMapFileSize, TownMapLayout().Size());
+    EXPECT_EQ(kBlockFileSize, BlockFileLayout().Size());
+}
+
+TEST(MapFileLayout, MapNamesThatLeaveTheFolderAreRefused) {
+    const struct { const char* name; int game; const char* path; } cases[] = {
+        {"World", 1, "LNFData/Maps1/World.dat"}, {"Town", 4, "LNFData/Maps3/Town.dat"},
+        {"", 2, ""}, {"../x", 2, ""}, {"a/b", 2, ""}, {"a\\b", 2, ""}, {"..", 1, ""}};
+    for (const auto& c : cases) {
+        char name[255] = {};
+        std::snprintf(name, sizeof name, "%s", c.name);
+        EXPECT_EQ(c.path, MapFilePath(c.game, name, sizeof name)) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace lnf
