@@ -1,0 +1,15 @@
+// Battle entry points that are not built yet: no battle starts, and the others do nothing.
+#include "battle/Battle.h"
+
+namespace lnf {
+
+void CalculateControlSpeed() {}
+void CheckforBattle() {}
+void CheckMonsterSize() {}
+void BattleMain() {}
+void BattleShowTurnEnd() {}
+void CheckforPartyDeads() {}
+void CastSpell(int, int, int, int) {}
+void LevelUp(int, int, int) {}
+
+}  // namespace lnf
