@@ -17,6 +17,7 @@ void LoadFlags() {}
 void Loaddat() {}
 void EnableSolidBlocks() {}
 void CheckSpriteTickCount() {}
+void RunSpriteTicks() {}
 void ContinueNPCMove() {}
 void PaintPicture() {}
 void PlayerDirectionCheck() {}

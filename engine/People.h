@@ -3,7 +3,11 @@
 
 namespace lnf {
 
-void CheckSpriteTickCount();  // the 250 ms tick
+// The 250 ms timer callback only counts ticks; the main thread runs the passes it counted
+// (animation phases, wandering decisions) at fixed points, so the timer thread never touches
+// the people table, the solidity grid or the animation phases.
+void CheckSpriteTickCount();  // the 250 ms timer callback
+void RunSpriteTicks();        // main thread: runs the passes counted since the last call
 void ContinueNPCMove();       // advances sliding people, once per field frame
 
 }  // namespace lnf
