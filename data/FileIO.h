@@ -22,7 +22,11 @@ bool ReadExact(const std::string& path, std::size_t expected, std::vector<uint8_
 // the close, then renames it over path. On failure the old file is left as it was.
 bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// Loads a layout from its file; the tables keep their contents unless the whole file is good.
+// Loads a layout from its file. The file's size is checked before anything is read: a missing,
+// short or long file leaves the tables as they were. Large blocks that the file holds as
+// memory holds them are read straight into their tables, so a file that fails or changes size
+// while it is being read (an I/O error, another program rewriting it in place) is reported but
+// may leave those blocks loaded. Loads run on one thread at a time (they share one buffer).
 bool LoadLayout(const std::string& path, const layout::FileLayout& fileLayout);
 
 // Writes a layout to its file (atomically). Fails without touching the file when a value does

@@ -56,6 +56,18 @@ struct Field {
         f.tableRecordSize = sizeof(Rec);
         return f;
     }
+    // The field (one element) of records first..last of a table as one run, the same run in
+    // every record of the segment: a whole column repeated inside each pass of another walk.
+    template <typename Rec, std::size_t N>
+    Field OfRecords(Rec (&other)[N], int first, int last) const {
+        Field f = *this;
+        f.table = reinterpret_cast<char*>(&other[0]);
+        f.tableRecordSize = 0;
+        f.offset += static_cast<std::size_t>(first) * sizeof(Rec);
+        f.count = last - first + 1;
+        f.stride = sizeof(Rec);
+        return f;
+    }
 };
 
 struct Segment {
@@ -70,6 +82,8 @@ struct Segment {
 
 struct FileLayout {
     std::vector<Segment> segments;
+    // Names a record in the encoder's messages ("spell 5 \"Fire\""); "record 5" when unset.
+    std::string (*recordLabel)(int record) = nullptr;
 
     std::size_t Size() const;
     FileLayout& Add(Segment s) {
@@ -142,6 +156,22 @@ Segment Skipped(std::size_t n, const char* name = "unused");
 
 // Fills memory from exactly layout.Size() bytes.
 void Decode(const FileLayout& layout, const uint8_t* bytes);
+
+// A block of the file that decoding copies unchanged into memory, so that a reader may place
+// it there directly: file bytes [pos, pos + size) are the memory at mem.
+struct DirectBlock {
+    std::size_t pos = 0;
+    std::size_t size = 0;
+    char* mem = nullptr;
+};
+// The blocks of at least minBytes that decoding copies unchanged and that no other part of the
+// layout writes to, in file order.
+std::vector<DirectBlock> DirectBlocks(const FileLayout& layout, std::size_t minBytes);
+// Decode, leaving out the blocks `inPlace` that are already in memory: the list DirectBlocks
+// gave for this layout, as it gave it. `bytes` holds the file's other bytes at their file
+// positions.
+void DecodeExcept(const FileLayout& layout, const uint8_t* bytes,
+                  const std::vector<DirectBlock>& inPlace);
 
 // Writes the layout's items into out (resized to layout.Size()). Fails, with a message naming
 // the field and record, when a value does not fit its width in the file.

@@ -1,10 +1,26 @@
-// Timers, pacing and the logical button.
+// Timers, pacing and the logical button: one poll reduces the keyboard and the joystick to
+// one logical button, JButton (the joystick button number stored in the settings slot of the
+// role pressed, JButtonNone when nothing is), and handles the hotkeys on the way (world
+// overview, next lead member, the exit prompt) and, in developer mode, the developer keys.
 #pragma once
 
 namespace lnf {
 
-void Timer1();      // the 1000 ms tick: frames per second
-void Rest1();       // polled during the field frame's wait
-void CheckInput();  // one input poll: JButton, the hotkeys, the field logic
+void Timer1();        // the 1000 ms timer callback: framerate = ticks, ticks = 0
+void Rest1();         // polled during the field frame's wait
+void CheckInput();    // the field logic, while the player stands exactly on a tile
+void CheckButtons();  // one poll of joystick and keyboard; the result is in JButton
+void CheckKeys();     // the keyboard part of the poll, the hotkeys, the developer keys
+
+// True when the logical button of the last poll is the one stored for `role` (a JoystickSlot).
+bool ButtonPressed(int role);
+
+// The field frame's wait: `ms` milliseconds in short sleeps, with the sprite ticks run and
+// the input polled (Rest1) before each, so input stays live while the CPU rests. Ends early
+// once the game is quitting.
+void RestPolling(int ms);
+
+// Length of one sleep inside RestPolling.
+constexpr int kPollSleep = 2;
 
 }  // namespace lnf

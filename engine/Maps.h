@@ -1,12 +1,28 @@
 // Map loading, the block definitions and the solidity grid.
 #pragma once
 
+#include <cstdint>
+
 namespace lnf {
 
-void LoadMap(const char* MapName);   // a 500 x 500 world map; LandID is already set
-void LoadNMap(const char* MapName);  // a 100 x 100 town map; LandID is already set
-void LoadFlags();
-void Loaddat();                      // LNFData/LNC.dat into Blocks1 and Blocks2
-void EnableSolidBlocks();            // rebuilds the solidity grid of the current map
+// Loading a map. The caller has set LandID to the map's number first. A map is taken only when
+// its file (LNFData/Maps<n>/<name>.dat, read through the packed-file layer) and LNFData/LNC.dat
+// both exist and have exactly their sizes, and the name stays inside the map folder. Otherwise
+// the message naming the file is in DataError() (and on stderr), the cell, people, flag and
+// block tables keep the map loaded before, LandID is put back to that map's number, and the
+// result is false.
+bool LoadMap(const char* MapName);   // a 500 x 500 world map
+bool LoadNMap(const char* MapName);  // a 100 x 100 town map
+void LoadFlags();                    // re-applies the saved door and people state, then Loaddat
+bool Loaddat();                      // LNFData/LNC.dat into Blocks1 and Blocks2
+void ClearMap();                     // every world cell: layer 1 PlaceID1, layer 2 empty
+extern int16_t PlaceID1;             // the block ClearMap lays
+
+// The solidity grid of the current map.
+void EnableSolidBlocks();   // sets SolidBool and rebuilds the grid
+void DisableSolidBlocks();  // SolidBool 1 and every cell of the current map free
+// The code the rebuild gives one cell of the current map: its blocks, the living people and
+// the locked doors on it. Cells outside the current map are blocked (1).
+uint8_t SolidCellCode(int column, int row);
 
 }  // namespace lnf

@@ -9,24 +9,5 @@
 
 namespace lnf {
 
-void PlayMusic(int) {}
-void PlaySound(int) {}
-void LoadMap(const char*) {}
-void LoadNMap(const char*) {}
-void LoadFlags() {}
-void Loaddat() {}
-void EnableSolidBlocks() {}
-void CheckSpriteTickCount() {}
-void RunSpriteTicks() {}
-void ContinueNPCMove() {}
-void PaintPicture() {}
-void PlayerDirectionCheck() {}
-void CheckSpeed() {}
-void StepTaken() {}
-void LinkSteps() {}
-void Timer1() {}
-void Rest1() {}
-void CheckInput() {}
-void LoadData() {}
 
 }  // namespace lnf

@@ -1,10 +1,39 @@
-// Field logic and overlays that are not built yet: nothing happens on a button and nothing
-// is drawn over the map.
+// Field logic and overlays that are not built yet: the dialogue ends a talk at the first Confirm,
+// the doors, the search, the shops and the menu do nothing, and nothing is drawn over the map.
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
 #include "field/Field.h"
 
 namespace lnf {
 
-void CheckJoystick() {}
 void CheckMenu() {}
+
+// A Confirm on an open talk ends it: the window closes and the person turns back.
+void DialogueStep() {
+    Talking = 0;
+    JoySwitch = 0;
+    SYesNo = 0;
+    if (NPCCurrent >= 1 && NPCCurrent < kNPC) NPC[NPCCurrent].Faceing = NPC[NPCCurrent].TFaceing;
+}
+void AnswerUp() {}
+void AnswerDown() {}
+
+void CheckDoors(int) {}
+void CheckTalkThru() {}
+void SearchRequest() {}
+
+void GetShopID() {}
+void CheckShops() {}
+void ShopUp() {}
+void ShopDown() {}
+void ShopRight() {}
+void ShopLeft() {}
+void ShopCancel() {}
+
+void MenuCursorUp() {}
+void MenuCursorDown() {}
+void MenuConfirm() {}
+void MenuCancel() {}
+void MenuButton() {}
 
 }  // namespace lnf

@@ -58,10 +58,16 @@ BITMAP* MakeMonster(const std::string& look);
 //  carry the game's name.
 BITMAP* MakeScreen(int object);
 
-// Tune n (0..60) as a standard MIDI file.
+// Tune n (0..60) as a standard MIDI file; empty for other numbers. The jingles last as long
+// as the game waits for them (0: 6.5 s, 1: 10 s, 2: 4.2 s, 44: 3 s; 3 about 5 s), the other
+// tunes are loops of 10 to 30 seconds. TuneName says what a number is meant for (world map,
+// town, cave, battle, ...), so map entries can pick their music: 10 world, 11 town, 4 cave,
+// 5 castle, 12 shrine, 13 tower, 8 boss, 9 victory; the second game's set is 16..21, the
+// third's 24..29, and 30..60 are further moods and variations.
 std::vector<uint8_t> MakeTune(int n);
+std::string TuneName(int n);
 
-// Sound n (0..21): mono 16-bit signed samples at `freq` Hz.
+// Sound n (0..21): mono 16-bit signed samples at `freq` Hz; no samples for other numbers.
 struct Pcm {
     int freq = 22050;
     std::vector<int16_t> samples;

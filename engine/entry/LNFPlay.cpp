@@ -1,5 +1,7 @@
 // The game program's entry point.
 #include <allegro.h>
 
-int main() { return 0; }
+#include "engine/Startup.h"
+
+int main() { return lnf::RunGame(); }
 END_OF_MAIN()

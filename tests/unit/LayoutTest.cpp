@@ -109,3 +109,68 @@ TEST(MapFileLayout, MapNamesThatLeaveTheFolderAreRefused) {
 
 }  // namespace
 }  // namespace lnf
+
+#include <sys/stat.h>
+
+#include "data/FileIO.h"
+#include "tests/support/DbFixture.h"
+
+namespace lnf {
+namespace {
+
+// Two counts and a long array per record; `Twice` also stores element 3 of the array of
+// record 1 once more, before or after the array runs.
+struct Group {
+    int16_t Count;
+    int16_t Max;
+    int16_t Ids[600];
+};
+Group groups[4];
+
+layout::FileLayout Groups(bool repeatFirst, bool repeatLast) {
+    using namespace layout;
+    FileLayout l;
+    if (repeatFirst) l.Add(Column(groups, 1, 1, LNF_FIELD(Group, Ids).Elems(3, 1)));
+    l.Add(Column(groups, 1, 3, LNF_FIELD(Group, Count)));
+    l.Add(Column(groups, 1, 3, LNF_FIELD(Group, Max)));
+    l.Add(Column(groups, 1, 3, LNF_FIELD(Group, Ids)));
+    if (repeatLast) l.Add(Column(groups, 1, 1, LNF_FIELD(Group, Ids).Elems(3, 1)));
+    return l;
+}
+
+TEST(Layout, LongRunsReadStraightIntoMemoryUnlessSomethingElseWritesThere) {
+    const struct { bool first, last; std::size_t direct; } cases[] = {
+        {false, false, 3}, {true, false, 2}, {false, true, 2}};
+    test::TempWorkDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << c.last);
+        const layout::FileLayout l = Groups(c.first, c.last);
+        // The two count columns lie beside every array in memory without sharing a byte.
+        EXPECT_EQ(c.direct, layout::DirectBlocks(l, 1024).size());
+
+        std::vector<uint8_t> bytes(l.Size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 256);
+        std::memset(groups, 0, sizeof groups);
+        layout::Decode(l, bytes.data());
+        Group expected[4];
+        std::memcpy(expected, groups, sizeof groups);
+
+        std::FILE* f = std::fopen("LNFData/groups.dat", "wb");
+        ASSERT_NE(nullptr, f);
+        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), f));
+        std::fclose(f);
+        std::memset(groups, 0, sizeof groups);
+        ASSERT_TRUE(LoadLayout("LNFData/groups.dat", l)) << DataError();
+        EXPECT_EQ(0, std::memcmp(expected, groups, sizeof groups));
+        // The repeated element ends as its later copy: the file's last item when it comes
+        // after the runs, else its place in record 1's run (after the first item and the two
+        // count columns of three records).
+        const std::size_t later = c.last ? bytes.size() - 2 : 2 + 2 * 6 + 3 * 2;
+        if (c.first || c.last) {
+            EXPECT_EQ(static_cast<int16_t>(bytes[later] | bytes[later + 1] << 8), groups[1].Ids[3]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lnf

@@ -1,0 +1,216 @@
+#include "engine/Input.h"
+
+#include <allegro.h>
+
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "data/SaveFiles.h"
+#include "data/SettingsFiles.h"
+#include "battle/Battle.h"
+#include "engine/Host.h"
+#include "engine/People.h"
+#include "engine/Walking.h"
+#include "field/Field.h"
+
+namespace lnf {
+
+namespace {
+
+constexpr int kHotkeyWait = 200;
+
+bool KeyDown(int code) { return code > 0 && code < KEY_MAX && key[code] != 0; }
+
+// The key stored in settings entry `entry`; 0 (no key) for a code outside the library's.
+int ConfiguredKey(int entry) {
+    const int code = KeysSetup[entry].ID;
+    return (code > 0 && code < KEY_MAX) ? code : 0;
+}
+
+void Press(int role) { JButton = static_cast<int16_t>(JoystickSetup[role].ID); }
+
+bool JoystickButtonDown(int button) {
+    if (num_joysticks < 1 || button < 0 || button >= MAX_JOYSTICK_BUTTONS) return false;
+    return joy[0].button[button].b != 0;
+}
+
+void ScanJoystick() {
+    if (num_joysticks < 1) return;
+    const JOYSTICK_INFO& j = joy[0];
+    if (j.num_sticks > 0 && j.stick[0].num_axis >= 2) {
+        const JOYSTICK_STICK_INFO& s = j.stick[0];
+        if (s.axis[1].d1)
+            Press(ButtonUp);
+        else if (s.axis[0].d1)
+            Press(ButtonLeft);
+        else if (s.axis[1].d2)
+            Press(ButtonDown);
+        else if (s.axis[0].d2)
+            Press(ButtonRight);
+    }
+    // A slot holding a number outside the library's button array names no button.
+    for (int slot = 0; slot <= 15; ++slot) {
+        const int button = JoystickSetup[slot].ID;
+        if (JoystickButtonDown(button)) JButton = static_cast<int16_t>(button);
+    }
+}
+
+void DeveloperLevelFromJoystick() {
+    if (ZQEdit != 1 || !JoystickButtonDown(9)) return;
+    ++ZQMode;
+    Rest(kHotkeyWait);
+    if (ZQMode > 4) ZQMode = 0;
+    if (ZQMode == 3) {
+        Speed = 4.0;
+    } else if (ZQMode == 4) {
+        Speed = 10.0;
+        SolidBool = 0;
+    } else {
+        SolidBool = 1;
+    }
+    CheckSpeed();
+}
+
+void Hotkeys() {
+    if (KeyDown(ConfiguredKey(KeysSetupConfirm))) return;
+    const bool worldMap = LandID >= 0 && LandID < kMapValues && MapValues[LandID].Size == 0;
+    if (KeyDown(KEY_TAB) && worldMap) {
+        CreateMap = 1;
+    } else if (KeyDown(KEY_EQUALS)) {
+        ++LeadMember;
+        if (LeadMember > PartyCharCount || LeadMember < 1 || LeadMember >= kParty) LeadMember = 1;
+        PlayerSprite = Party[LeadMember].SpriteID;
+        Rest(kHotkeyWait);
+    } else if (KeyDown(KEY_ESC)) {
+        RUSure = 1;
+        Rest(kHotkeyWait);
+    } else if (KeyDown(KEY_Y) && RUSure == 1) {
+        done = -1;
+    } else if (KeyDown(KEY_N)) {
+        RUSure = 0;
+    }
+}
+
+// The item selector of the developer keys: the cursor of the field item list.
+int32_t& ItemSelector() { return Menu[21].CommandID; }
+
+int16_t* SelectedItemCount() {
+    const int32_t id = ItemSelector();
+    if (id < 0 || id >= kPartyItems) return nullptr;
+    return &PartyItems[id].Quanity;
+}
+
+void DeveloperKeys() {
+    if (ZQEdit != 1) return;
+    if (KeyDown(KEY_F1)) {
+        ++ZQMode;
+        if (ZQMode > 4) ZQMode = 0;
+        if (ZQMode == 3) {
+            Speed = 3.0;
+        } else if (ZQMode == 4) {
+            Speed = 16.0;
+            SolidBool = 0;
+        } else {
+            Speed = 2.0;
+        }
+    } else if (KeyDown(KEY_F2)) {
+        --DayTime;
+        if (DayTime < 0) DayTime = 3;
+    } else if (KeyDown(KEY_F3)) {
+        PartyGold -= 1000;
+        if (PartyGold < 0) PartyGold = 0;
+    } else if (KeyDown(KEY_F4)) {
+        PartyGold += 1000;
+    } else if (KeyDown(KEY_F5)) {
+        if (--ItemSelector() < 1) ItemSelector() = 1;
+    } else if (KeyDown(KEY_F6)) {
+        if (++ItemSelector() > kPartyItems - 1) ItemSelector() = kPartyItems - 1;
+    } else if (KeyDown(KEY_F7)) {
+        if (int16_t* count = SelectedItemCount())
+            if (--*count < 1) *count = 1;
+    } else if (KeyDown(KEY_F8)) {
+        if (int16_t* count = SelectedItemCount()) ++*count;
+    } else if (KeyDown(KEY_F9)) {
+        for (int b = 1; b <= CharBattleCount && b <= 4; ++b) {
+            const int m = BattleLogic[b].PartyMemberID;
+            if (m < 1 || m >= kParty) continue;
+            const int next = Party[m].Level + 1;
+            if (next < 0 || next >= kBase) continue;
+            Party[m].XP = Base[next].XP;
+            LevelUp(m, next, b);
+        }
+    } else if (KeyDown(KEY_MINUS)) {
+        SaveFile1();
+    } else {
+        return;
+    }
+    Rest(kHotkeyWait);
+}
+
+}  // namespace
+
+void Timer1() { framerate = ticks.exchange(0); }
+
+void Rest1() {
+    RunSpriteTicks();
+    CheckInput();
+}
+
+void CheckInput() {
+    // Only while the player stands on a tile and no step has been started.
+    if (DirectBX == 0.0 && DirectBY == 0.0 && DirectBool == 0) CheckJoystick();
+}
+
+void CheckButtons() {
+    // Cheap when the file has not changed since its last read.
+    LoadJoystick();
+    JButton = JButtonNone;
+    PollInput();
+    ScanJoystick();
+    DeveloperLevelFromJoystick();
+    CheckKeys();
+}
+
+void CheckKeys() {
+    struct Line {
+        int code;  // a fixed key, or 0 for the configured key of `entry`
+        int entry;
+        int role;
+    };
+    static const Line kLines[] = {
+        {KEY_5_PAD, 0, ButtonConfirm},  {KEY_4_PAD, 0, ButtonLeft},
+        {KEY_8_PAD, 0, ButtonUp},       {KEY_6_PAD, 0, ButtonRight},
+        {KEY_2_PAD, 0, ButtonDown},     {KEY_LEFT, 0, ButtonLeft},
+        {KEY_RIGHT, 0, ButtonRight},    {KEY_UP, 0, ButtonUp},
+        {KEY_DOWN, 0, ButtonDown},      {KEY_RCONTROL, 0, ButtonConfirm},
+        {KEY_SLASH, 0, ButtonCancel},   {KEY_SPACE, 0, ButtonMenu},
+        {KEY_BACKSLASH, 0, ButtonSearch},
+        {0, KeysSetupSearch, ButtonSearch}, {0, KeysSetupLeft, ButtonLeft},
+        {0, KeysSetupUp, ButtonUp},         {0, KeysSetupRight, ButtonRight},
+        {0, KeysSetupDown, ButtonDown},     {0, KeysSetupMenu, ButtonMenu},
+        {0, KeysSetupCancel, ButtonCancel}, {0, KeysSetupConfirm, ButtonConfirm},
+    };
+    for (const Line& line : kLines) {
+        const int code = line.code ? line.code : ConfiguredKey(line.entry);
+        if (KeyDown(code)) Press(line.role);
+    }
+    Hotkeys();
+    DeveloperKeys();
+}
+
+bool ButtonPressed(int role) {
+    return role >= 0 && role < kJoystickSetup && JButton != JButtonNone &&
+           JButton == JoystickSetup[role].ID;
+}
+
+void RestPolling(int ms) {
+    int left = ms;
+    while (left > 0 && done == 0) {
+        Rest1();
+        const int step = left < kPollSleep ? left : kPollSleep;
+        Rest(step);
+        left -= step;
+    }
+}
+
+}  // namespace lnf

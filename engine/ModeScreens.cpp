@@ -1,0 +1,265 @@
+#include "engine/ModeScreens.h"
+
+#include <allegro.h>
+
+#include <string>
+
+#include "data/FileIO.h"
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "data/RecordFiles.h"
+#include "data/SaveFiles.h"
+#include "data/Text.h"
+#include "engine/Audio.h"
+#include "engine/Frame.h"
+#include "engine/Host.h"
+#include "engine/Input.h"
+#include "engine/MapView.h"
+#include "engine/Maps.h"
+#include "engine/NewWorld.h"
+#include "engine/Pages.h"
+#include "engine/Painters.h"
+#include "engine/Pictures.h"
+#include "engine/Startup.h"
+#include "engine/Walking.h"
+#include "party/Party.h"
+
+namespace lnf {
+
+int8_t EasyModeSelect;
+
+namespace {
+
+bool titleShownOnce = false;
+
+const char* const kGameTitles[] = {"Lanternfall I", "Lanternfall II", "Lanternfall III",
+                                   "Lanternfall Ostrel"};
+
+void PollJoystick() {
+    if (num_joysticks > 0) poll_joystick();
+}
+
+// A picture drawn masked from its top-left corner, at most w x h of it.
+void DrawPicture(BITMAP* picture, int x, int y, int w, int h) {
+    BITMAP* back = BackPage();
+    if (picture == nullptr || back == nullptr) return;
+    masked_blit(picture, back, 0, 0, x, y, w, h);
+}
+
+// Title pictures are centred on x 310.
+int CentredX(BITMAP* picture) { return picture ? 310 - picture->w / 2 : 0; }
+
+// Speech line `line` (1..7) of speech `id`, when the speech exists.
+void PaintSpeechLine(int id, int line, int x, int y) {
+    if (id < 0 || id >= kSpeeches || line < 1 || line > 7) return;
+    PaintStr("%s", x, y, White(), Speeches[id].Lines[line]);
+}
+
+void FinishScreen() {
+    PaintExitPrompt();
+    ShowAndSwap();
+}
+
+}  // namespace
+
+int White() { return makecol(255, 255, 255); }
+int Grey() { return makecol(128, 128, 128); }
+int Red() { return makecol(255, 0, 0); }
+int Purple() { return makecol(128, 0, 128); }
+int Magenta() { return makecol(255, 0, 255); }
+
+void ResetModeScreens() {
+    EasyModeSelect = 0;
+    titleShownOnce = false;
+}
+
+void PaintExitPrompt() {
+    if (RUSure != 1) return;
+    DisplayWindow(5, 5, 11, 3);
+    PaintText("Don't forget to save with a priest,", 170, 170, Red());
+    PaintText("before exiting.", 170, 190, Red());
+    PaintText("Are you sure you want to exit the game?", 170, 210, White());
+    PaintText("Press Y for Yes or N for No.", 170, 230, White());
+}
+
+void LoadChosenGame() {
+    if (!LoadSetupGame()) return StopGame(DataError());
+    if (!LoadData()) return StopGame(DataError());
+    NewGame();
+    if (!LoadMapValues(GameID)) return StopGame(DataError());
+    if (!LoadSpeeches(GameID)) return StopGame(DataError());
+    TakeGamePictures();
+    CheckSpeed();
+}
+
+void SelectionScreen() {
+    PollJoystick();
+    ReleaseBackPage();
+    DisplayScreen();
+    DrawPicture(IMainTitle, CentredX(IMainTitle), 50, 500, 600);
+    PaintText("Please choose your game.", 220, 180, Purple());
+    EasyMode = 1;
+    for (int g = 1; g <= SMax && g <= 4; ++g)
+        PaintText(kGameTitles[g - 1], 220, 200 + 15 * (g - 1), g == GameMenu ? Red() : Grey());
+
+    CheckButtons();
+    if (ButtonPressed(ButtonUp)) {
+        if (GameMenu > 1) --GameMenu;
+        Rest(300);
+    }
+    if (ButtonPressed(ButtonDown)) {
+        if (GameMenu < SMax) ++GameMenu;
+        Rest(300);
+    }
+    if (ButtonPressed(ButtonConfirm)) {
+        PlaySound(SoundConfirm);
+        ClearBackPage();
+        GameID = GameMenu;
+        GameMenu = 1;
+        GameStart = GameStartTitle;
+        Rest(250);
+        LoadChosenGame();
+    }
+    FinishScreen();
+    Rest(kScreenPassWait);
+}
+
+void TitleScreen() {
+    PollJoystick();
+    if (!titleShownOnce) {
+        titleShownOnce = true;
+        GetWhoCanEquip();
+    }
+    ReleaseBackPage();
+    DisplayScreen();
+    DrawPicture(ITitle, CentredX(ITitle), 50, 500, 600);
+    DisplayWindow(8, 10, 3, 3);
+    if (EasyModeSelect == 0) {
+        PaintText("New Game", 270, 347, GameMenu == 1 ? White() : Grey());
+        PaintText("Load Game", 270, 377, GameMenu == 2 ? White() : Grey());
+    } else {
+        PaintText("Hard", 270, 337, EasyMode == 0 ? White() : Grey());
+        PaintText("Normal", 270, 362, EasyMode == 1 ? White() : Grey());
+        PaintText("Easy", 270, 387, EasyMode == 2 ? White() : Grey());
+    }
+    PaintText("*Press ESC at anytime to end your game.", 170, 430, White());
+
+    CheckButtons();
+    if (EasyModeSelect == 0) {
+        if (ButtonPressed(ButtonUp) && GameMenu > 1) {
+            --GameMenu;
+            Rest(200);
+        } else if (ButtonPressed(ButtonDown) && GameMenu < 2) {
+            ++GameMenu;
+            Rest(200);
+        }
+    }
+    if (EasyModeSelect == 1) {
+        if (ButtonPressed(ButtonUp) && EasyMode > 0) {
+            --EasyMode;
+            Rest(200);
+        } else if (ButtonPressed(ButtonDown) && EasyMode < 2) {
+            ++EasyMode;
+            Rest(200);
+        }
+    }
+    if (ButtonPressed(ButtonConfirm)) {
+        if (EasyModeSelect == 0) {
+            PlaySound(SoundConfirm);
+            if (GameMenu == 1) {
+                EasyModeSelect = 1;
+                Rest(250);
+            } else {
+                LoadFile1();
+            }
+            CheckSpeed();
+        } else {
+            PlaySound(SoundConfirm);
+            ClearBackPage();
+            GameStart = GameStartStory;
+            Rest(250);
+            CheckSpeed();
+        }
+    }
+    FinishScreen();
+    Rest(kScreenPassWait);
+}
+
+void StoryScreen() {
+    PollJoystick();
+    ReleaseBackPage();
+    DisplayScreen();
+    Rest(80);
+    int& t = StoryScroll;
+    for (int i = 0; i <= 20; ++i) PaintSpeechLine(1 + i / 7, 1 + i % 7, 130, t + 20 * i);
+    DrawPicture(IStory, 0, t + 420, 650, 320);
+    if (t > -300) --t;
+
+    CheckButtons();
+    if (ButtonPressed(ButtonConfirm)) {
+        PlaySound(SoundConfirm);
+        Rest(250);
+        GameStart = GameStartPlay;
+        t = 470;
+        LandID = (GameID == 4) ? 166 : 1;
+        const std::string name = TextOf(MapValues[LandID].Name);
+        if (!LoadMap(name.c_str())) return StopGame(DataError());
+        EnableSolidBlocks();
+        PartyItems[499].Quanity = 1;
+        PartyToBattleStats();
+    }
+    FinishScreen();
+}
+
+void EndingScreen() {
+    ClearBackPage();
+    ClearCanvas();
+    ReleaseBackPage();
+    DisplayScreen();
+    Rest(80);
+    int& t = EndScroll;
+    for (int i = 0; i <= 13; ++i) PaintSpeechLine(CurrSpeechID + i / 7, 1 + i % 7, 130, t + 20 * i);
+    DrawPicture(IEnd, 50, t + 280, 650, 320);
+    if (t <= -180)
+        PaintText("*Press ESC then Y at anytime to end your game.", 170, 430, Magenta());
+    else
+        --t;
+    FinishScreen();
+    CheckKeys();
+}
+
+void DeathScreen() {
+    ReleaseBackPage();
+    DisplayScreen();
+    if (Dark > 0) PaintDarkness();
+    PaintBackground();
+    DisplayMainWindow();
+    NoRepeat = 1;
+    Face = 1;
+    Faceing = 1;
+    PlayMusic(MusicDeath);
+    PaintText("Thou art Dead.", 145, 335, Red());
+    ShowAndSwap();
+    Rest(5000);
+    PlayMusic(MusicTitle);
+
+    GameMenu = 1;
+    GameStart = GameStartTitle;
+    EasyModeSelect = 0;
+    DirectBX = DirectBY = 0.0;
+    DirectBool = 0;
+    BattleBool = 0;
+    for (BITMAP* p : page)
+        if (p) clear_to_color(p, makecol(0, 0, 0));
+    ClearCanvas();
+    if (!LoadCharacters()) return StopGame(DataError());
+    NewGame();
+    Dark = 0;
+    LandID = (GameID == 4) ? 166 : 1;
+    const int game = (GameID >= 1 && GameID < kSetupGame) ? GameID : 0;
+    SpriteX = SetupGame[game].StartingX;
+    SpriteY = SetupGame[game].StartingY;
+}
+
+}  // namespace lnf

@@ -1,0 +1,152 @@
+#include "engine/NewWorld.h"
+
+#include <allegro.h>
+
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "data/RecordFiles.h"
+#include "engine/Audio.h"
+#include "engine/Datafiles.h"
+#include "engine/Pictures.h"
+#include "party/Party.h"
+
+namespace lnf {
+
+namespace {
+
+// Object numbers of the screen datafile.
+enum ScreenObject {
+    ScreenRepel = 0,
+    ScreenCursor = 1,
+    ScreenDark = 2,
+    ScreenDark2 = 3,
+    ScreenECursor = 4,
+    ScreenEndFirst = 5,    // 5..8: games 1..4
+    ScreenMainTitle = 9,
+    ScreenStoryFirst = 10, // 10..13
+    ScreenTitleFirst = 14, // 14..17
+};
+
+BITMAP* Picture(DATAFILE* data, int object) {
+    if (object < 0 || object >= DatafileCount(data) || data[object].type != DAT_BITMAP)
+        return nullptr;
+    return static_cast<BITMAP*>(data[object].dat);
+}
+
+}  // namespace
+
+void SetupSheetCells() {
+    int n = 0;
+    for (int s = 1; s <= SpriteMax; ++s) {
+        for (int f = 1; f <= 8; ++f) {
+            ++n;
+            SpriteBlocks[s][f].IDX = n % 25;
+            SpriteBlocks[s][f].IDY = n / 25;
+        }
+    }
+    for (int b = 1; b <= BlockMax1; ++b) {
+        Blocks1[b].X = static_cast<int16_t>(b % 25);
+        Blocks1[b].Y = static_cast<int16_t>(b / 25);
+    }
+    for (int k = 1; k <= 10; ++k) {
+        DWindow[k].IDX = static_cast<int16_t>(k - 1);
+        DWindow[k].IDY = 0;
+    }
+    for (int k = 1; k <= 7; ++k) {
+        Door[k].X = static_cast<int16_t>(9 + k);
+        Door[k].Y = 0;
+    }
+}
+
+bool LoadData() {
+    const bool setupRead = LoadSetupGame();
+    LandID = (GameID == 4) ? 166 : 1;
+    const int game = (GameID >= 1 && GameID < kSetupGame) ? GameID : 0;
+    const SetupGameDef& setup = SetupGame[game];
+    SaveFilesDef& world = SaveFiles[1];
+    world.ShipLandID = 1;
+    world.ShipX = setup.ShipX;
+    world.ShipY = setup.ShipY;
+    world.BirdLandID = 1;
+    world.BirdX = setup.BirdX;
+    world.BirdY = setup.BirdY;
+    world.ShipOwn = 0;
+    world.BirdOwn = 0;
+    SpriteX = setup.StartingX;
+    SpriteY = setup.StartingY;
+
+    Face = 1;
+    SetupSheetCells();
+
+    Menu[1].CommandIDCount = 6;
+    Menu[2].CommandIDCount = 6;
+    Menu[4].CommandIDCount = 6;
+    Menu[897].CommandIDCount = 50;
+
+    if (DisSound == 0) {
+        for (int n = 0; n < kTunes; ++n)
+            MusicFx[n + 1] = (n < DatafileCount(MusicData) && MusicData[n].type == DAT_MIDI)
+                                 ? static_cast<MIDI*>(MusicData[n].dat)
+                                 : nullptr;
+        for (int n = 0; n < kSounds; ++n)
+            SoundFx[n + 1] = (n < DatafileCount(SoundData) && SoundData[n].type == DAT_SAMPLE)
+                                 ? static_cast<SAMPLE*>(SoundData[n].dat)
+                                 : nullptr;
+    }
+
+    PartyToBattleStats();
+    SetupCommands();
+    SetupSpells();
+
+    Face = 1;
+    Faceing = 1;
+    DirectBool = 0;
+    DirectBX = DirectBY = 0.0;
+    BattleBool = 0;
+    BattleStage = 0;
+    ReturnSelected = 1;
+    RepelOn = 0;
+
+    Menu[3].CommandIDCount = CharBattleCount;
+    return setupRead;
+}
+
+void TakeGamePictures() {
+    if (GameID < 1 || GameID > 4 || ScreenData == nullptr) return;
+    IEnd = Picture(ScreenData, ScreenEndFirst + GameID - 1);
+    IStory = Picture(ScreenData, ScreenStoryFirst + GameID - 1);
+    ITitle = Picture(ScreenData, ScreenTitleFirst + GameID - 1);
+}
+
+void TakePictures() {
+    CursorBMP = Picture(ScreenData, ScreenCursor);
+    ECursorBMP = Picture(ScreenData, ScreenECursor);
+    for (BITMAP*& m : Mon) m = nullptr;
+    const int monsters = MonsterPictureCount();
+    for (int k = 1; k <= monsters; ++k) Mon[k] = Picture(BMPData, k - 1);
+    IDark = Picture(ScreenData, ScreenDark);
+    IDark2 = Picture(ScreenData, ScreenDark2);
+    IRepel = Picture(ScreenData, ScreenRepel);
+    IMainTitle = Picture(ScreenData, ScreenMainTitle);
+    TakeGamePictures();
+
+    BITMAP** const sheets[kGraphicsObjects] = {
+        &ISprites1,      &ISprites2,      &ISprites3,      &IFirstBlocks1, &IFirstBlocks2,
+        &IFirstBlocks3,  &ISecondBlocks1, &ISecondBlocks2, &ISecondBlocks3, &IMisc1,
+        &IMisc2,         &IMisc3,         &ISprites1B,     &ISprites2B,    &ISprites3B};
+    for (int i = 0; i < kGraphicsObjects; ++i) *sheets[i] = Picture(MiscData, i);
+}
+
+void ReleasePictures() {
+    BITMAP** const order[] = {
+        &IDark,          &IRepel,         &ITitle,         &IStory,        &IEnd,
+        &ISprites1,      &ISprites2,      &ISprites3,      &ISecondBlocks1, &ISecondBlocks2,
+        &ISecondBlocks3, &IFirstBlocks1,  &IFirstBlocks2,  &IFirstBlocks3, &IMisc1,
+        &IMisc2,         &IMisc3,         &CursorBMP,      &ECursorBMP,    &IDark2,
+        &IMainTitle,     &ISprites1B,     &ISprites2B,     &ISprites3B};
+    for (BITMAP** p : order) *p = nullptr;
+    for (BITMAP*& m : Mon) m = nullptr;
+}
+
+}  // namespace lnf

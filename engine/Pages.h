@@ -1,0 +1,41 @@
+// The two 640 x 480 pages and the 702 x 542 map canvas, and the page protocol of every
+// screen: draw on the back page page[page_num], show it, swap page_num.
+//
+// After the graphics mode is set the pages are video bitmaps, shown by flipping, when the
+// screen can hold them; otherwise (or without a screen) they are memory bitmaps, and showing
+// one copies it onto the screen. The map canvas is a video bitmap where one can be had, else a
+// memory bitmap.
+#pragma once
+
+struct BITMAP;
+
+namespace lnf {
+
+constexpr int kPageW = 640, kPageH = 480;
+constexpr int kCanvasW = 702, kCanvasH = 542;
+// The virtual screen asked for with the graphics mode: room for both pages and the canvas
+// stacked one under the other (X11 keeps video bitmaps inside the virtual screen).
+constexpr int kVirtualW = 702, kVirtualH = 2 * kPageH + kCanvasH;
+
+// Creates page[0], page[1] and vimage; false when not even memory bitmaps can be had.
+bool CreatePages();
+// Memory pages and canvas only (no screen needed).
+bool CreateMemoryPages();
+void DestroyPages();
+bool PagesAreVideo();
+
+BITMAP* BackPage();         // page[page_num]
+void AcquireBackPage();     // locks a video back page for drawing; nothing for memory pages
+void ReleaseBackPage();     // unlocks it, when locked
+void ClearBackPage();       // to black
+void ClearCanvas();         // vimage to black
+void ShowBackPage();        // the back page goes on screen
+void SwapPages();           // page_num = 1 - page_num
+void ShowAndSwap();
+BITMAP* ShownPage();        // the page shown last, nullptr before the first
+
+// Called with every page as it is shown (nullptr: none); tests and benchmarks watch frames.
+using ShowHook = void (*)(BITMAP* shown);
+void SetShowHook(ShowHook hook);
+
+}  // namespace lnf

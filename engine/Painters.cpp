@@ -1,0 +1,220 @@
+#include "engine/Painters.h"
+
+#include <allegro.h>
+
+#include <string>
+
+#include "data/Globals.h"
+#include "data/LNFMaps.h"
+#include "engine/Pages.h"
+#include "engine/Pictures.h"
+
+namespace lnf {
+
+int8_t MapPixel;
+
+namespace {
+
+constexpr int kCell = 32;
+
+BITMAP* BySet(BITMAP* set1, BITMAP* set2, BITMAP* set3) {
+    switch (SheetSet()) {
+        case 2: return set2;
+        case 3: return set3;
+        default: return set1;
+    }
+}
+
+bool ValidBlock(int BID) { return BID >= 0 && BID < kBlocks; }
+
+// The sprite sheet holding row PY, and the row within it.
+BITMAP* SpriteSheet(int& PY) {
+    if (PY <= 25) return BySet(ISprites1, ISprites2, ISprites3);
+    PY -= 26;
+    return BySet(ISprites1B, ISprites2B, ISprites3B);
+}
+
+void DrawText(BITMAP* target, const std::string& text, int X, int Y, int PColor) {
+    if (target == nullptr || text.empty()) return;
+    textout_ex(target, font, text.c_str(), X, Y, PColor, -1);
+}
+
+}  // namespace
+
+int SheetSet() {
+    switch (DayTime) {
+        case 2:
+        case 0: return 2;
+        case 1: return 3;
+        default: return 1;
+    }
+}
+
+void PaintCell(BITMAP* target, BITMAP* sheet, int cellX, int cellY, int x, int y, bool masked,
+               int size) {
+    if (target == nullptr || sheet == nullptr || size <= 0) return;
+    if (size > kCell) size = kCell;
+    const int sx = kCell * cellX, sy = kCell * cellY;
+    if (masked)
+        masked_blit(sheet, target, sx, sy, x, y, size, size);
+    else
+        blit(sheet, target, sx, sy, x, y, size, size);
+}
+
+void PaintBlockLayer1(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return;
+    PaintCell(vimage, BySet(IFirstBlocks1, IFirstBlocks2, IFirstBlocks3), Blocks1[BID].X,
+              Blocks1[BID].Y, kCell * X, kCell * Y, false);
+}
+
+void PaintBlockLayer2(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return;
+    PaintCell(vimage, BySet(ISecondBlocks1, ISecondBlocks2, ISecondBlocks3), Blocks2[BID].X,
+              Blocks2[BID].Y, kCell * X, kCell * Y, true);
+}
+
+void PaintMapBlockLayer1(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return;
+    PaintCell(vimage, BySet(IFirstBlocks1, IFirstBlocks2, IFirstBlocks3), Blocks1[BID].X,
+              Blocks1[BID].Y, MapPixel * X, MapPixel * Y, false, MapPixel);
+}
+
+void PaintMapBlockLayer2(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return;
+    PaintCell(vimage, BySet(ISecondBlocks1, ISecondBlocks2, ISecondBlocks3), Blocks2[BID].X,
+              Blocks2[BID].Y, MapPixel * X, MapPixel * Y, true, MapPixel);
+}
+
+void PaintMisc(int PX, int PY, int X, int Y) {
+    PaintCell(vimage, IMisc1, PX, PY, kCell * X, kCell * Y, true);
+}
+
+void PaintNPC(int PX, int PY, int X, int Y) {
+    BITMAP* sheet = SpriteSheet(PY);
+    PaintCell(vimage, sheet, PX, PY, X, Y, true);
+}
+
+void PaintSprite(int PX, int PY, int X, int Y) {
+    BITMAP* sheet = SpriteSheet(PY);
+    PaintCell(BackPage(), sheet, PX, PY, kCell * X, kCell * Y, true);
+}
+
+void PaintWindowLayer(int WPart, int X, int Y) {
+    if (WPart < 0 || WPart >= kDWindow) return;
+    PaintCell(BackPage(), BySet(IMisc1, IMisc2, IMisc3), DWindow[WPart].IDX, DWindow[WPart].IDY,
+              kCell * X, kCell * Y, true);
+}
+
+void PaintBlockLayerW1(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return;
+    PaintCell(BackPage(), IFirstBlocks1, Blocks1[BID].X, Blocks1[BID].Y, kCell * X, kCell * Y,
+              false);
+}
+
+void PaintBlockLayerW2(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return;
+    PaintCell(BackPage(), ISecondBlocks1, Blocks2[BID].X, Blocks2[BID].Y, kCell * X, kCell * Y,
+              true);
+}
+
+void PaintWindowMisc(int PX, int PY, int X, int Y) {
+    PaintCell(BackPage(), IMisc1, PX, PY, kCell * X, kCell * Y, true);
+}
+
+void PaintRect(int X1, int Y1, int X2, int Y2, int PColor) {
+    BITMAP* back = BackPage();
+    if (back == nullptr) return;
+    for (int k = 1; k <= 3; ++k)
+        rect(back, kCell * X1 - k, kCell * Y1 - k, kCell * X2 + k - 1, kCell * Y2 + k - 1,
+             PColor);
+}
+
+void PaintMonster(int MonID, int X, int Y) {
+    BITMAP* back = BackPage();
+    if (back == nullptr || MonID < 0 || MonID >= 2000 || Mon[MonID] == nullptr) return;
+    BITMAP* pic = Mon[MonID];
+    stretch_sprite(back, pic, kCell * X, kCell * Y, pic->w * 2, pic->h * 2);
+}
+
+void PaintParty() {
+    if (PartyCharCount <= 1) return;
+    const int member = BattleLogic[2].PartyMemberID;
+    if (member < 0 || member >= kParty) return;
+    const int sprite = Party[member].SpriteID;
+    if (sprite < 0 || sprite >= kSpriteBlocks || Face < 1 || Face >= kSpriteFrames) return;
+    int X = 10, Y = 7;
+    switch (Face) {
+        case 1: case 2: Y = 6; break;
+        case 3: case 4: Y = 8; break;
+        case 5: case 6: X = 9; break;
+        default: X = 11; break;
+    }
+    PaintSprite(SpriteBlocks[sprite][Face].IDX, SpriteBlocks[sprite][Face].IDY, X, Y);
+}
+
+void DisplayWindow(BITMAP* target, int StartX, int StartY, int Width, int Height) {
+    if (target == nullptr || Width < 1 || Height < 1) return;
+    BITMAP* sheet = BySet(IMisc1, IMisc2, IMisc3);
+    for (int i = 1; i <= Width; ++i) {
+        for (int j = 1; j <= Height; ++j) {
+            int piece;
+            const int column = (i == 1) ? 0 : (i == Width ? 2 : 1);
+            if (j == 1)
+                piece = 1 + column;
+            else if (j == Height)
+                piece = 7 + column;
+            else
+                piece = 4 + column;
+            PaintCell(target, sheet, DWindow[piece].IDX, DWindow[piece].IDY,
+                      kCell * (StartX + i - 1), kCell * (StartY + j - 1), true);
+        }
+    }
+}
+
+void DisplayWindow(int StartX, int StartY, int Width, int Height) {
+    DisplayWindow(BackPage(), StartX, StartY, Width, Height);
+}
+
+void DisplayMainWindow() { DisplayWindow(4, 10, 12, 5); }
+
+void PaintText(BITMAP* target, const char* Txt, int X, int Y, int PColor) {
+    DrawText(target, FormatText(Txt, {}), X, Y, PColor);
+}
+void PaintInt(BITMAP* target, const char* Txt, int X, int Y, int PColor, int32_t Special) {
+    DrawText(target, FormatText(Txt, {FormatArg(Special)}), X, Y, PColor);
+}
+void PaintDouble(BITMAP* target, const char* Txt, int X, int Y, int PColor, double Special) {
+    DrawText(target, FormatText(Txt, {FormatArg(Special)}), X, Y, PColor);
+}
+void PaintStr(BITMAP* target, const char* Txt, int X, int Y, int PColor, std::string_view Strs) {
+    DrawText(target, FormatText(Txt, {FormatArg(Strs)}), X, Y, PColor);
+}
+void PaintStrInt(BITMAP* target, const char* Txt, int X, int Y, int PColor,
+                 std::string_view Strs, int32_t Ints) {
+    DrawText(target, FormatText(Txt, {FormatArg(Strs), FormatArg(Ints)}), X, Y, PColor);
+}
+
+void PaintText(const char* Txt, int X, int Y, int PColor) {
+    PaintText(BackPage(), Txt, X, Y, PColor);
+}
+void PaintInt(const char* Txt, int X, int Y, int PColor, int32_t Special) {
+    PaintInt(BackPage(), Txt, X, Y, PColor, Special);
+}
+void PaintDouble(const char* Txt, int X, int Y, int PColor, double Special) {
+    PaintDouble(BackPage(), Txt, X, Y, PColor, Special);
+}
+void PaintStr(const char* Txt, int X, int Y, int PColor, std::string_view Strs) {
+    PaintStr(BackPage(), Txt, X, Y, PColor, Strs);
+}
+void PaintStrInt(const char* Txt, int X, int Y, int PColor, std::string_view Strs,
+                 int32_t Ints) {
+    PaintStrInt(BackPage(), Txt, X, Y, PColor, Strs, Ints);
+}
+void PaintBool(const char* Txt, int X, int Y, int PColor, int PBool) {
+    PaintStr(Txt, X, Y, PColor, std::string_view(PBool == 1 ? "True" : "False"));
+}
+void PaintDeathText(const char* Txt, int X, int Y, int PColor) {
+    PaintText(vimage, Txt, X, Y, PColor);
+}
+
+}  // namespace lnf

@@ -1,0 +1,114 @@
+// Step-on teleport squares: after every completed step, a teleport square under the player
+// moves the party to its target, on this map or another, when it works at this time of day.
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "engine/Audio.h"
+#include "engine/Host.h"
+#include "engine/Input.h"
+#include "engine/MapCoords.h"
+#include "engine/Maps.h"
+#include "engine/WalkCells.h"
+#include "engine/Walking.h"
+
+namespace lnf {
+
+namespace {
+
+// Teleport squares by time of day (PermFlagsDef::DayNight).
+enum DayNightCode : int16_t {
+    DayNightAny = 0,
+    DayNightDay = 1,
+    DayNightNight = 2,
+};
+
+constexpr int kLongTeleportBlock = 32;  // layer-1 block of the slow teleport
+constexpr int kLongTeleportPause = 10000;
+constexpr int kNightTeleportPause = 1500;
+constexpr int kPauseSlice = 100;
+
+bool WorksNow(int dayNight) {
+    if (DayTime == DayTimeDay || DayTime == DayTimeDawn)
+        return dayNight == DayNightAny || dayNight == DayNightDay;
+    if (DayTime == DayTimeNight || DayTime == DayTimeDusk)
+        return dayNight == DayNightAny || dayNight == DayNightNight;
+    return false;
+}
+
+// The target position lies on a cell of the target map (a world map for Size 0, a town map
+// otherwise).
+bool TargetOnMap(const MapValueDef& map, int tx, int ty) {
+    const int last = map.Size == 0 ? kWorldSize - 1 : kTownSize - 1;
+    const int column = ColumnOfStored(tx);
+    return column >= 1 && column <= last && ty >= 1 && ty <= last;
+}
+
+// The pause of a teleport blocks the game; the keyboard (with the keys of the exit prompt) is
+// still read between its slices, and the pause ends once the player has chosen to quit.
+void TeleportPause(int ms) {
+    for (int waited = 0; waited < ms && done == 0; waited += kPauseSlice) {
+        Rest(ms - waited < kPauseSlice ? ms - waited : kPauseSlice);
+        PollInput();
+        CheckKeys();
+    }
+}
+
+// The sound and the pause of a teleport, by the time of day and the block under the player
+// (the same rule on world and town maps).
+void SoundAndPause() {
+    const bool night = DayTime == DayTimeNight || DayTime == DayTimeDusk;
+    if (CellLayer1(PlayerColumn(), PlayerRow()) == kLongTeleportBlock) {
+        PlaySound(SoundLongTeleport);
+        TeleportPause(kLongTeleportPause);
+        return;
+    }
+    PlaySound(SoundTeleport);
+    if (night) TeleportPause(kNightTeleportPause);
+}
+
+// Loads map `target` by the loader its size asks for. The name may fill its array without a
+// terminator, so it is copied into one that has one.
+bool LoadTarget(int target) {
+    const MapValueDef& map = MapValues[target];
+    char name[sizeof map.Name + 1];
+    for (std::size_t i = 0; i < sizeof map.Name; ++i) name[i] = map.Name[i];
+    name[sizeof map.Name] = '\0';
+    const int before = LandID;
+    LandID = target;
+    const bool loaded = map.Size == 0 ? LoadMap(name) : LoadNMap(name);
+    if (!loaded) LandID = before;
+    return loaded;
+}
+
+}  // namespace
+
+void LinkSteps() {
+    // The count is read again on every pass: after a map change the loop goes on over the
+    // flags of the map just loaded.
+    for (int f = 1; f <= FlagsOnMap(); ++f) {
+        const PermFlagsDef flag = PermFlags[f];  // a load replaces the table
+        if (flag.X != SpriteX || flag.Y != SpriteY || PartyFlies()) continue;
+        if (flag.Type != kFlagTypeTeleport) continue;
+        if (!WorksNow(flag.DayNight)) continue;
+        // A target outside the map table, without a name, or off its map's cells is refused.
+        const int target = flag.Amount;
+        if (target < 1 || target >= kMapValues) continue;
+        if (MapValues[target].Name[0] == '\0') continue;
+        if (!TargetOnMap(MapValues[target], flag.TX, flag.TY)) continue;
+
+        SoundAndPause();
+        if (target != LandID && !LoadTarget(target)) continue;  // the party stays where it is
+        SpriteX = flag.TX;
+        SpriteY = flag.TY;
+
+        const MapValueDef& arrived = MapValues[LandID];
+        if (arrived.Outside == 1) {
+            SaveFiles[1].OutsideX = 0;
+            Dark = DarkOff;
+        } else if (arrived.Outside == 0 && Dark == DarkOff) {
+            Dark = DarkOn;
+        }
+    }
+}
+
+}  // namespace lnf

@@ -1,0 +1,123 @@
+#include "engine/TextFormat.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace lnf {
+
+namespace {
+
+constexpr std::size_t kMaxText = 1024;
+
+bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLength(char c) {
+    return c == 'h' || c == 'l' || c == 'L' || c == 'j' || c == 'z' || c == 't' || c == 'q';
+}
+
+FormatArg::Kind KindOf(char conversion, bool& known) {
+    known = true;
+    switch (conversion) {
+        case 'd': case 'i': case 'u': case 'o': case 'x': case 'X': case 'c':
+            return FormatArg::Int;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+            return FormatArg::Double;
+        case 's':
+            return FormatArg::Str;
+        default:
+            known = false;
+            return FormatArg::Int;
+    }
+}
+
+// Expands one conversion whose flags, width and precision are in spec (without '%', length
+// modifiers or conversion letter).
+void Expand(std::string& out, const std::string& spec, int precision, char conversion,
+            const FormatArg& arg) {
+    char buf[kMaxText];
+    int n = 0;
+    switch (arg.kind) {
+        case FormatArg::Int: {
+            const std::string f = "%" + spec + conversion;
+            n = std::snprintf(buf, sizeof buf, f.c_str(), static_cast<int>(arg.i));
+            break;
+        }
+        case FormatArg::Double: {
+            const std::string f = "%" + spec + conversion;
+            n = std::snprintf(buf, sizeof buf, f.c_str(), arg.d);
+            break;
+        }
+        case FormatArg::Str: {
+            // The precision bounds the read, so a text without terminator is safe.
+            std::string f = "%";
+            for (char c : spec) {
+                if (c == '.') break;
+                f += c;
+            }
+            f += ".*s";
+            std::size_t len = arg.s.size();
+            if (precision >= 0 && static_cast<std::size_t>(precision) < len)
+                len = static_cast<std::size_t>(precision);
+            if (len > kMaxText) len = kMaxText;
+            // string_view data need not be terminated: copy what is printed.
+            std::vector<char> text(arg.s.data(), arg.s.data() + len);
+            text.push_back('\0');
+            n = std::snprintf(buf, sizeof buf, f.c_str(), static_cast<int>(len), text.data());
+            break;
+        }
+    }
+    if (n > 0) out.append(buf, std::strlen(buf));
+}
+
+}  // namespace
+
+std::string FormatText(const char* format, std::initializer_list<FormatArg> args) {
+    std::string out;
+    if (format == nullptr) return out;
+    const FormatArg* next = args.begin();
+    const char* p = format;
+    while (*p != '\0' && out.size() < kMaxText) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            p += 2;
+            continue;
+        }
+        const char* start = p;
+        const char* q = p + 1;
+        std::string spec;
+        while (IsFlag(*q)) spec += *q++;
+        while (IsDigit(*q)) spec += *q++;
+        int precision = -1;
+        if (*q == '.') {
+            spec += *q++;
+            precision = 0;
+            while (IsDigit(*q)) {
+                if (precision < 10000) precision = precision * 10 + (*q - '0');
+                spec += *q++;
+            }
+        }
+        while (IsLength(*q)) ++q;  // the argument's own type decides the width
+        bool known = false;
+        const FormatArg::Kind kind = KindOf(*q, known);
+        if (*q != '\0' && known && next != args.end() && next->kind == kind &&
+            spec.size() < 16) {
+            Expand(out, spec, precision, *q, *next);
+            ++next;
+            p = q + 1;
+        } else {
+            // Not a conversion we can serve: print it as it stands.
+            const char* end = (*q != '\0') ? q + 1 : q;
+            out.append(start, static_cast<std::size_t>(end - start));
+            p = end;
+        }
+    }
+    if (out.size() > kMaxText) out.resize(kMaxText);
+    return out;
+}
+
+}  // namespace lnf

@@ -1,0 +1,123 @@
+// A new game: a party of one hero built from the game's set-up record, its starting gold and
+// items, the bonus of a finished earlier game, and a world as at the start of a play-through.
+// Nothing of an earlier play in the same run is inherited: every member record, the battle
+// slots, the whole bag and every field of every world record start clean.
+#include <cstring>
+
+#include "battle/Battle.h"
+#include "data/Globals.h"
+#include "data/RecordFiles.h"
+#include "data/SaveFiles.h"
+#include "engine/Host.h"
+#include "party/Lookups.h"
+#include "party/Party.h"
+
+namespace lnf {
+
+namespace {
+
+template <typename T>
+void Zero(T& table) {
+    std::memset(static_cast<void*>(&table), 0, sizeof table);
+}
+
+const SetupGameDef& CurrentSetup() {
+    static const SetupGameDef kNone{};
+    return GameID >= 1 && GameID < kSetupGame ? SetupGame[GameID] : kNone;
+}
+
+// The game-end file of the game before the current one in the cycle 3, 1, 2. It tells only
+// whether that game was finished; the view border of the run is not taken from it, and the
+// world records it fills are cleared again below.
+void ReadPreviousGameEnd() {
+    const uint8_t blockMask = BlockMask;
+    switch (GameID) {
+        case 1: LoadFileGameEnd3(); break;
+        case 2: LoadFileGameEnd1(); break;
+        case 3: LoadFileGameEnd2(); break;
+        default: break;
+    }
+    BlockMask = blockMask;
+}
+
+// Everything an earlier play left behind: members, battle slots, bag, world records, and the
+// world-state globals that only a play changes.
+void ForgetEarlierPlay() {
+    Zero(Party);
+    Zero(BattleLogic);
+    Zero(PartyItems);
+    Zero(SaveFiles);
+    DayTime = 3;  // day
+    DayTimeSteps = 0;
+    RepelOn = 0;
+    ReturnSelected = 1;
+}
+
+void SetBag(int itemId, int16_t quantity) {
+    if (itemId >= 1 && itemId < kPartyItems) PartyItems[itemId].Quanity = quantity;
+}
+
+}  // namespace
+
+void NewGame() {
+    Dark = 0;
+    LoadSetupGame();
+    ReadPreviousGameEnd();
+    ForgetEarlierPlay();
+    ReseedFromClock();
+    const SetupGameDef& setup = CurrentSetup();
+
+    // The hero.
+    const int heroId = setup.CharacterID + 1;
+    const CharacterDef& t = party::CharacterOf(heroId);
+    PartyDef& hero = Party[1];
+    hero.CharacterID = static_cast<int16_t>(heroId);
+    PartyCharCount = 1;
+    CharBattleCount = 1;
+    BattleLogic[1].PartyMemberID = 1;
+    LeadMember = 1;
+    hero.ClassID = t.ClassID;
+    party::CopyText(hero.Name, sizeof hero.Name, t.Name, sizeof t.Name);
+    hero.SpriteID = t.SpriteID;
+    PlayerSprite = t.SpriteID;
+    RollFirstStats(hero, hero.ClassID);
+    hero.Level = t.Level;
+    hero.XP = t.XP;
+    hero.MagDef = party::ClassOf(hero.ClassID).MagDefPercent;
+    hero.Weapon = t.WeaponID;
+    hero.Armor = t.ArmorID;
+    hero.Shield = t.ShieldID;
+    hero.Helmet = t.HelmetID;
+    hero.Waist = t.WaistID;
+    hero.RRing = t.RRingID;
+    hero.LRing = t.LRingID;
+    PartyGold = 200;
+    hero.Dead = 0;
+
+    // Starting items, and the bonus item of a finished earlier game. The bag started empty, so
+    // the other games' bonus items are at 0 without taking away a start item that is one.
+    for (int item : {setup.GItem1, setup.GItem2, setup.GItem3, setup.GItem4}) SetBag(item, 1);
+    if (PlayedPrior1 == 100 || PlayedPrior2 == 100 || PlayedPrior3 == 100)
+        SetBag(setup.GItem5, 1);
+
+    // Starting spells: the level spells up to the hero's level.
+    for (int s = 1; s <= party::SpellCount(); ++s)
+        if (Spells[s].LevelLearnedAt <= hero.Level && Spells[s].AutoLearnedatLvl == 0)
+            hero.SpellsLearned[s] = 1;
+
+    // The ship and the bird wait on map 1 at the game's places, not owned.
+    SaveFilesDef& world = SaveFiles[1];
+    world.ShipLandID = 1;
+    world.ShipX = setup.ShipX;
+    world.ShipY = setup.ShipY;
+    world.BirdLandID = 1;
+    world.BirdX = setup.BirdX;
+    world.BirdY = setup.BirdY;
+
+    CalculateEquipment();
+    SetBag(1, 1);
+    CalculateControlSpeed();
+    // The bag started empty, so no quantity above 1 is left to clean up.
+}
+
+}  // namespace lnf

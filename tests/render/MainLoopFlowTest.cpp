@@ -1,0 +1,247 @@
+// The mode machine of the main loop driven by key presses: choosing a game, New Game, the
+// difficulty, the story and the start of play, the waits after each accepted button, the
+// result pause of the field, and the exit question on every screen.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "data/FileIO.h"
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "data/Text.h"
+#include "engine/MainLoop.h"
+#include "engine/ModeScreens.h"
+#include "engine/Startup.h"
+#include "tests/render/ScreenFixture.h"
+#include "tests/unit/MapFixture.h"
+
+namespace lnf {
+namespace {
+
+using test::ScreenTest;
+using test::ShowsText;
+
+bool Slept(const std::vector<int>& sleeps, int ms) {
+    return std::find(sleeps.begin(), sleeps.end(), ms) != sleeps.end();
+}
+
+TEST_F(ScreenTest, ConfirmingAGameLoadsItAndShowsItsTitle) {
+    GameMenu = 1;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(GameID, 1);
+    EXPECT_EQ(GameStart, GameStartTitle);
+    EXPECT_EQ(GameMenu, 1);
+    EXPECT_EQ(EasyMode, 1);
+    EXPECT_EQ(TextOf(MapValues[1].Name), "World1") << "the first game's map table";
+    EXPECT_TRUE(Slept(host.sleeps, 250));
+    ASSERT_EQ(frames.Count(), 2u) << "the title follows within the same pass";
+    EXPECT_TRUE(ShowsText(frames[1], "New Game", 270, 347, 255, 255, 255));
+    EXPECT_TRUE(StopMessage().empty()) << StopMessage();
+}
+
+TEST_F(ScreenTest, GamesThreeAndFourShareTheThirdMapTable) {
+    SMax = 4;
+    GameMenu = 4;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(GameID, 4);
+    EXPECT_EQ(TextOf(MapValues[1].Name), "World3");
+    EXPECT_EQ(LandID, 166);
+}
+
+TEST_F(ScreenTest, SelectionCursorWaitsEvenAtTheEnds) {
+    GameMenu = 1;
+    Hold({{{KEY_UP, true}}});
+    MainLoopPass();
+    EXPECT_EQ(GameMenu, 1);
+    EXPECT_TRUE(Slept(host.sleeps, 300));
+    host.sleeps.clear();
+    Hold({{{KEY_DOWN, true}}, {{KEY_DOWN, true}}, {{KEY_DOWN, true}}});
+    for (int i = 0; i < 3; ++i) MainLoopPass();
+    EXPECT_EQ(GameMenu, 3);
+    EXPECT_EQ(std::count(host.sleeps.begin(), host.sleeps.end(), 300), 3);
+}
+
+TEST_F(ScreenTest, NewGameDifficultyAndTheStoryInOnePass) {
+    GameStart = GameStartTitle;
+    EasyMode = 1;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(EasyModeSelect, 1);
+    EXPECT_TRUE(ShowsText(frames.Last(), "New Game", 270, 347, 255, 255, 255))
+        << "the difficulty list shows from the next frame on";
+    Hold({{{KEY_UP, true}}});
+    MainLoopPass();
+    EXPECT_EQ(EasyMode, 0);
+    EXPECT_TRUE(Slept(host.sleeps, 200));
+    Hold({{{KEY_UP, true}}});
+    MainLoopPass();
+    EXPECT_EQ(EasyMode, 0) << "Hard is the top";
+    frames.Clear();
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(GameStart, GameStartStory);
+    ASSERT_EQ(frames.Count(), 2u) << "the story frame follows within the same pass";
+    EXPECT_EQ(StoryScroll, 469);
+}
+
+TEST_F(ScreenTest, LoadGameWithoutASaveStaysOnTheTitle) {
+    GameStart = GameStartTitle;
+    GameMenu = 2;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(GameStart, GameStartTitle);
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(ScreenTest, StoryConfirmStartsPlayOnTheFirstMap) {
+    test::MakeFolder("LNFData/Maps2");
+    test::MapBytes world(499);
+    world.Cell(0, 250, 250, 3);
+    ASSERT_TRUE(test::WriteMapFile("LNFData/Maps2/World.dat", world.bytes));
+    ASSERT_TRUE(test::BlockBytes().Write());
+    GameStart = GameStartStory;
+    StoryScroll = 300;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_TRUE(StopMessage().empty()) << StopMessage();
+    EXPECT_EQ(GameStart, GameStartPlay);
+    EXPECT_EQ(StoryScroll, 470);
+    EXPECT_EQ(LandID, 1);
+    EXPECT_EQ(MapBlocks[250][250].ID1, 3) << "the world map was loaded";
+    EXPECT_EQ(PartyItems[499].Quanity, 1);
+}
+
+TEST_F(ScreenTest, AMissingFirstMapStopsTheGameNamingIt) {
+    GameStart = GameStartStory;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(done, -1);
+    EXPECT_NE(StopMessage().find("World.dat"), std::string::npos) << StopMessage();
+}
+
+TEST_F(ScreenTest, AMissingMapTableStopsTheGameNamingIt) {
+    std::remove("LNFData/Maps1.dat");
+    GameMenu = 1;
+    Hold({{{KEY_ENTER, true}}});
+    MainLoopPass();
+    EXPECT_EQ(done, -1);
+    EXPECT_NE(StopMessage().find("Maps1.dat"), std::string::npos) << StopMessage();
+    EXPECT_EQ(frames.Count(), 1u) << "no title is drawn after the failure";
+}
+
+TEST_F(ScreenTest, EscThenYEndsTheProgramOnEveryScreen) {
+    const int16_t modes[] = {GameStartSelect, GameStartTitle, GameStartStory};
+    for (int16_t mode : modes) {
+        done = 0;
+        RUSure = 0;
+        GameStart = mode;
+        frames.Clear();
+        Hold({{{KEY_ESC, true}}, {{KEY_Y, true}}});
+        MainLoopPass();
+        EXPECT_EQ(RUSure, 1);
+        EXPECT_TRUE(ShowsText(frames.Last(), "Press Y for Yes or N for No.", 170, 230, 255, 255,
+                              255))
+            << "the question is visible on screen " << mode;
+        MainLoopPass();
+        EXPECT_EQ(done, -1) << "screen " << mode;
+    }
+}
+
+TEST_F(ScreenTest, EscThenYEndsTheEndingScroll) {
+    SaveFiles[1].GameEnd = 1;
+    EndScroll = -180;
+    const_cast<char*>(key)[KEY_ESC] = -1;
+    MainLoopPass();
+    EXPECT_EQ(RUSure, 1);
+    const_cast<char*>(key)[KEY_ESC] = 0;
+    const_cast<char*>(key)[KEY_Y] = -1;
+    MainLoopPass();
+    EXPECT_EQ(done, -1);
+    EXPECT_EQ(EndScroll, -180) << "the ending scroll position is never reset";
+}
+
+class ResultPauseTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GameStart = GameStartPlay;
+        LandID = 1;
+        SpriteX = SpriteY = 250;
+        MenuStage = 40;
+        JoySwitch = 1;
+    }
+};
+
+TEST_F(ResultPauseTest, StartsOneFrameAfterItIsArmed) {
+    PauseSwitch = 1;
+    RTime = 1500;
+    ResultPause();
+    EXPECT_EQ(PauseSwitch, 2);
+    EXPECT_TRUE(host.sleeps.empty());
+    ResultPause();
+    EXPECT_EQ(host.sleeps, std::vector<int>{1500});
+    EXPECT_EQ(PauseSwitch, 0);
+    EXPECT_EQ(JoySwitch, 0);
+    EXPECT_EQ(MenuStage, 0);
+}
+
+TEST_F(ResultPauseTest, WaitingForAButtonPollsBetweenShortSleeps) {
+    PauseSwitch = 2;
+    RTime = 10000;
+    Hold({{}, {{KEY_TAB, true}}, {}, {{KEY_ENTER, true}}});
+    ResultPause();
+    EXPECT_EQ(host.sleeps, (std::vector<int>{100, 2, 2, 2}));
+    EXPECT_EQ(RTime, 0);
+    EXPECT_EQ(MenuStage, 0);
+    EXPECT_EQ(PauseSwitch, 0);
+}
+
+TEST_F(ResultPauseTest, TheExitQuestionEndsTheWaitForAButton) {
+    PauseSwitch = 2;
+    RTime = 10000;
+    Hold({{{KEY_ESC, true}}, {}, {{KEY_Y, true}}});
+    ResultPause();
+    EXPECT_EQ(done, -1);
+    EXPECT_GE(frames.Count(), 1u) << "the frame is drawn again to show the question";
+}
+
+TEST_F(ResultPauseTest, AGroupSpellVisitsTheLivingMembersInTurn) {
+    CharL = 4;
+    CurrTurn = 1;
+    struct Case {
+        int target;
+        int dead2, dead3;
+        int next;
+    } cases[] = {
+        {1, 0, 0, 2},   // the next member
+        {1, 1, 0, 3},   // a dead member right after the target is skipped
+        {1, 1, 1, 3},   // a second dead one in a row is not
+        {4, 0, 0, 4},   // stays on the last living member
+    };
+    for (const Case& c : cases) {
+        BattleLogic[1].TargetID = static_cast<int16_t>(c.target);
+        BattleLogic[2].Dead = static_cast<int16_t>(c.dead2);
+        BattleLogic[3].Dead = static_cast<int16_t>(c.dead3);
+        BattleLogic[4].Dead = 0;
+        SNumber = 2;
+        PauseSwitch = 2;
+        RTime = 1000;
+        ResultPause();
+        EXPECT_EQ(BattleLogic[1].TargetID, c.next) << "from " << c.target;
+        EXPECT_EQ(SNumber, 1);
+        EXPECT_EQ(MenuStage, 856);
+    }
+    SNumber = 0;
+    PauseSwitch = 2;
+    ResultPause();
+    EXPECT_EQ(MenuStage, 0);
+}
+
+}  // namespace
+}  // namespace lnf

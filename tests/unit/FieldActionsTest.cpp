@@ -1,0 +1,158 @@
+// The field dispatcher: the pacing wait of each button, the fixed handler order when roles
+// share a button, the end of every call (JButton cleared, the menu's entry counts refreshed),
+// and no field action while a step is under way.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "engine/Audio.h"
+#include "engine/Walking.h"
+#include "field/Field.h"
+#include "tests/support/HostFake.h"
+#include "tests/unit/WalkTestKit.h"
+
+namespace lnf {
+namespace {
+
+class FieldDispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::FillWalkWorld();
+        test::MakeParty(2);
+        test::StandOn(2, 50, 50);
+        Faceing = FaceingDown;
+    }
+    static void Press(int role) {
+        JButton = static_cast<int16_t>(JoystickSetup[role].ID);
+        RunFieldButton(Faceing);
+    }
+
+    test::HostFake host;
+    test::AudioLog audio;
+};
+
+TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
+    const struct {
+        const char* what;
+        int role;
+        int16_t menu, shop, joy;
+        std::vector<int> sleeps;
+        int confirmSounds;
+    } cases[] = {
+        {"search", ButtonSearch, 0, 0, 0, {1000}, 0},
+        {"confirm in the field", ButtonConfirm, 0, 0, 0, {500}, 0},
+        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, {50, 500}, 1},
+        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {500}, 1},
+        {"cancel", ButtonCancel, 0, 0, 0, {300}, 0},
+        {"menu", ButtonMenu, 0, 0, 0, {}, 0},
+        {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
+        {"a cursor move", ButtonDown, 1, 0, 1, {200}, 0},
+    };
+    Solids[51][51].Passable = 1;  // the wall below
+    for (const auto& c : cases) {
+        MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy;
+        host.sleeps.clear();
+        audio.sounds.clear();
+        Press(c.role);
+        EXPECT_EQ(c.sleeps, host.sleeps) << c.what;
+        EXPECT_EQ(c.confirmSounds, audio.Count(SoundConfirm)) << c.what;
+        EXPECT_EQ(JButtonNone, JButton) << c.what;
+    }
+}
+
+// Roles that share one button all act, in the fixed order: Search, the directions, the
+// facing, Confirm, Cancel, Menu.
+TEST_F(FieldDispatch, RolesSharingAButtonActInTheFixedOrder) {
+    JoystickSetup[ButtonUp].ID = JoystickSetup[ButtonConfirm].ID;
+    NPCCount = 1;
+    NPC[1].X = 51, NPC[1].Y = 49;  // above the player
+    Solids[51][49].Passable = 1;
+    Press(ButtonConfirm);
+    EXPECT_EQ(FaceingUp, Faceing);  // the turn comes before the talk search
+    EXPECT_EQ(1, Talking);
+    EXPECT_EQ((std::vector<int>{200, 500}), host.sleeps);
+
+    test::FillWalkWorld();
+    JoystickSetup[ButtonCancel].ID = JoystickSetup[ButtonSearch].ID;
+    host.sleeps.clear();
+    Press(ButtonCancel);
+    EXPECT_EQ((std::vector<int>{1000, 300}), host.sleeps);
+}
+
+TEST_F(FieldDispatch, ASettingsSlotHoldingNothingPressedNeverFires) {
+    JoystickSetup[ButtonConfirm].ID = JButtonNone;
+    JButton = JButtonNone;
+    RunFieldButton(Faceing);
+    EXPECT_TRUE(host.sleeps.empty());
+}
+
+TEST_F(FieldDispatch, EveryCallRefreshesTheMenuEntryCounts) {
+    Items[1].ItemCount = 321;
+    CurrTurn = 2;
+    Party[2].BattleCommandsIDCount = 4;
+    Party[2].MapCommandsIDCount = 3;
+    Party[2].MapCommandsID[2] = 7;
+    Party[2].MapSpellsID[7][5] = 42;
+    Menu[26].CommandID = 2;
+    Menu[27].CommandID = 5;
+    Press(ButtonMenu);
+
+    const struct {
+        int level, count;
+    } counts[] = {{5, 2},   {6, 2},   {7, 2},   {12, 2},  {22, 2},  {25, 2},
+                  {28, 2},  {8, 4},   {15, 4},  {13, 8},  {14, 321}, {21, 321},
+                  {16, 255}, {27, 255}, {26, 3}, {533, 6}};
+    for (const auto& c : counts) EXPECT_EQ(c.count, Menu[c.level].CommandIDCount) << c.level;
+    EXPECT_EQ(42, BattleLogic[2].FinalSpellsID);
+}
+
+// Slots, members and cursors outside their tables name no member and no spell.
+TEST_F(FieldDispatch, TheRefreshReadsNothingOutsideItsTables) {
+    const struct {
+        int16_t turn, member;
+        int commandRow, spellRow, command;
+    } cases[] = {{500, 1, 1, 1, 1},  {-3, 1, 1, 1, 1},   {1, 77, 1, 1, 1},
+                 {1, 1, 9999, 1, 1}, {1, 1, 1, -5, 1},   {1, 1, 1, 5000, 1},
+                 {1, 1, -1, 1, 1},   {1, 1, 1, 1, 3000}, {1, 1, 1, 1, -2}};
+    for (const auto& c : cases) {
+        CurrTurn = c.turn;
+        BattleLogic[1].PartyMemberID = c.member;
+        BattleLogic[1].FinalSpellsID = 9;
+        Menu[26].CommandID = c.commandRow;
+        Menu[27].CommandID = c.spellRow;
+        Party[1].MapCommandsID[1] = static_cast<int16_t>(c.command);
+        Press(ButtonMenu);
+        if (c.turn == 1) {
+            EXPECT_EQ(0, BattleLogic[1].FinalSpellsID)
+                << c.member << " " << c.commandRow << " " << c.spellRow << " " << c.command;
+        }
+    }
+}
+
+// While a step is under way the player is between tiles, even before the slide has moved:
+// no poll and no button acts.
+TEST_F(FieldDispatch, NothingActsWhileAStepIsUnderWay) {
+    DirectBool = DirectBoolUp;
+    JButton = static_cast<int16_t>(JoystickSetup[ButtonConfirm].ID);
+    NPCCount = 1;
+    NPC[1].X = 51, NPC[1].Y = 51;
+    CheckJoystick();
+    EXPECT_EQ(0, host.polls);
+    EXPECT_EQ(0, Talking);
+    EXPECT_TRUE(host.sleeps.empty());
+}
+
+TEST_F(FieldDispatch, OnePollOfTheUpArrowStartsAStepUp) {
+    test::TempWorkDir dir;  // no settings files: the default buttons
+    host.QueuePolls({{{KEY_UP, true}}});
+    CheckJoystick();
+    EXPECT_EQ(1, host.polls);
+    EXPECT_EQ(DirectBoolUp, DirectBool);
+    EXPECT_EQ(FaceingUp, Faceing);
+    EXPECT_EQ(JButtonNone, JButton);
+}
+
+}  // namespace
+}  // namespace lnf

@@ -1,0 +1,186 @@
+// The hotkeys of the poll (world overview, next lead member, the exit prompt), the developer
+// keys, the one-second frame counter and the polled field wait.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "engine/Input.h"
+#include "tests/unit/InputFixture.h"
+
+namespace lnf {
+namespace {
+
+using test::InputTest;
+
+TEST_F(InputTest, TabShowsTheOverviewOnWorldMapsOnly) {
+    LandID = 1;  // a world map
+    Poll({{KEY_TAB, true}});
+    EXPECT_EQ(CreateMap, 1);
+    CreateMap = 0;
+    LandID = 2;  // a town map
+    Poll({{KEY_TAB, true}});
+    EXPECT_EQ(CreateMap, 0);
+    // There the "=" test is made instead.
+    PartyCharCount = 2;
+    LeadMember = 1;
+    Poll({{KEY_TAB, true}, {KEY_EQUALS, true}});
+    EXPECT_EQ(CreateMap, 0);
+    EXPECT_EQ(LeadMember, 2);
+}
+
+TEST_F(InputTest, EqualsCyclesTheLeadMember) {
+    PartyCharCount = 2;
+    Party[1].SpriteID = 3;
+    Party[2].SpriteID = 7;
+    LeadMember = 1;
+    Poll({{KEY_EQUALS, true}});
+    EXPECT_EQ(LeadMember, 2);
+    EXPECT_EQ(PlayerSprite, 7);
+    Poll({{KEY_EQUALS, true}});
+    EXPECT_EQ(LeadMember, 1);
+    EXPECT_EQ(PlayerSprite, 3);
+    EXPECT_EQ(host.sleeps, (std::vector<int>{200, 200}));
+}
+
+TEST_F(InputTest, EscThenYQuits) {
+    Poll({{KEY_Y, true}});
+    EXPECT_EQ(done, 0) << "Y alone does nothing";
+    Poll({{KEY_ESC, true}});
+    EXPECT_EQ(RUSure, 1);
+    EXPECT_EQ(host.sleeps, std::vector<int>{200});
+    Poll({});
+    EXPECT_EQ(RUSure, 1) << "the prompt stays open";
+    Poll({{KEY_Y, true}});
+    EXPECT_EQ(done, -1);
+}
+
+TEST_F(InputTest, NClosesThePrompt) {
+    Poll({{KEY_ESC, true}});
+    Poll({{KEY_N, true}});
+    EXPECT_EQ(RUSure, 0);
+    Poll({{KEY_Y, true}});
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(InputTest, HeldConfirmKeySuppressesTheHotkeys) {
+    LandID = 1;
+    PartyCharCount = 2;
+    LeadMember = 1;
+    for (int hotkey : {KEY_TAB, KEY_EQUALS, KEY_ESC}) {
+        EXPECT_EQ(Poll({{KEY_ENTER, true}, {hotkey, true}}), test::IdConfirm);
+    }
+    EXPECT_EQ(CreateMap, 0);
+    EXPECT_EQ(LeadMember, 1);
+    EXPECT_EQ(RUSure, 0);
+    RUSure = 1;
+    Poll({{KEY_ENTER, true}, {KEY_Y, true}});
+    EXPECT_EQ(done, 0);
+    // A fixed Confirm key (keypad 5) does not suppress them.
+    Poll({{KEY_5_PAD, true}, {KEY_Y, true}});
+    EXPECT_EQ(done, -1);
+}
+
+TEST_F(InputTest, DeveloperKeysNeedDeveloperMode) {
+    PartyGold = 5000;
+    for (int k = KEY_F1; k <= KEY_F9; ++k) Poll({{k, true}});
+    Poll({{KEY_MINUS, true}});
+    EXPECT_EQ(ZQMode, 0);
+    EXPECT_EQ(PartyGold, 5000);
+    EXPECT_EQ(DayTime, 3);
+    EXPECT_TRUE(host.sleeps.empty());
+}
+
+TEST_F(InputTest, F1CyclesTheDeveloperLevelWithItsSpeeds) {
+    ZQEdit = 1;
+    SolidBool = 1;
+    const double speeds[] = {2.0, 2.0, 3.0, 16.0, 2.0};
+    for (int i = 0; i < 5; ++i) {
+        Poll({{KEY_F1, true}});
+        EXPECT_EQ(ZQMode, (i + 1) % 5);
+        EXPECT_EQ(Speed, speeds[i]);
+    }
+    // Collision went off at level 4 and stays off until a map load.
+    EXPECT_EQ(SolidBool, 0);
+    EXPECT_EQ(host.sleeps, std::vector<int>(5, 200));
+}
+
+TEST_F(InputTest, DeveloperKeysAndTheirBounds) {
+    ZQEdit = 1;
+    struct Case {
+        int key;
+        void (*before)();
+        bool (*holds)();
+        const char* what;
+    };
+    const Case cases[] = {
+        {KEY_F2, [] { DayTime = 0; }, [] { return DayTime == 3; }, "F2 wraps dawn to day"},
+        {KEY_F2, [] { DayTime = 2; }, [] { return DayTime == 1; }, "F2 steps back"},
+        {KEY_F3, [] { PartyGold = 999; }, [] { return PartyGold == 0; }, "F3 floors at 0"},
+        {KEY_F3, [] { PartyGold = 2500; }, [] { return PartyGold == 1500; }, "F3 takes 1000"},
+        {KEY_F4, [] { PartyGold = 10; }, [] { return PartyGold == 1010; }, "F4 gives 1000"},
+        {KEY_F5, [] { Menu[21].CommandID = 1; }, [] { return Menu[21].CommandID == 1; },
+         "F5 floors at item 1"},
+        {KEY_F6, [] { Menu[21].CommandID = 1000; }, [] { return Menu[21].CommandID == 1000; },
+         "F6 stops at the last item"},
+        {KEY_F7,
+         [] {
+             Menu[21].CommandID = 5;
+             PartyItems[5].Quanity = 1;
+         },
+         [] { return PartyItems[5].Quanity == 1; }, "F7 keeps a count of 1"},
+        {KEY_F8,
+         [] {
+             Menu[21].CommandID = 5;
+             PartyItems[5].Quanity = 1;
+         },
+         [] { return PartyItems[5].Quanity == 2; }, "F8 adds one"},
+        {KEY_F7, [] { Menu[21].CommandID = 70000; }, [] { return true; },
+         "F7 with a selector outside the bag touches nothing"},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        host.sleeps.clear();
+        Poll({{c.key, true}});
+        EXPECT_TRUE(c.holds()) << c.what;
+        EXPECT_EQ(host.sleeps, std::vector<int>{200}) << c.what;
+    }
+}
+
+TEST_F(InputTest, F9GivesEachMemberOfTheLineUpTheNextLevelsExperience) {
+    ZQEdit = 1;
+    CharBattleCount = 1;
+    BattleLogic[1].PartyMemberID = 1;
+    Party[1].Level = 3;
+    Party[1].XP = 0;
+    Poll({{KEY_F9, true}});
+    EXPECT_GE(Party[1].XP, Base[4].XP);
+    EXPECT_EQ(host.sleeps, std::vector<int>{200}) << "one wait after the whole line-up";
+}
+
+TEST(Timer1, TakesTheFrameCountOfTheLastSecond) {
+    ticks = 42;
+    framerate = 0;
+    Timer1();
+    EXPECT_EQ(framerate.load(), 42);
+    EXPECT_EQ(ticks.load(), 0);
+}
+
+TEST_F(InputTest, TheFieldWaitSleepsShortlyBetweenPolls) {
+    DirectBool = 1;  // a step under way: the field logic is not run
+    RestPolling(8);
+    EXPECT_EQ(host.sleeps, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(host.polls, 0) << "no field poll while a step is under way";
+    host.sleeps.clear();
+    RestPolling(5);
+    EXPECT_EQ(host.sleeps, (std::vector<int>{2, 2, 1}));
+    host.sleeps.clear();
+    done = -1;
+    RestPolling(8);
+    EXPECT_TRUE(host.sleeps.empty()) << "no waiting once the game is quitting";
+}
+
+}  // namespace
+}  // namespace lnf
