@@ -1,7 +1,9 @@
 #include "engine/Pages.h"
 
 #include <allegro.h>
-#include <cstdlib>
+
+#include <cstddef>
+#include <cstring>
 
 #include "engine/Pictures.h"
 
@@ -15,10 +17,30 @@ BITMAP* acquiredPage = nullptr;
 BITMAP* shownPage = nullptr;
 ShowHook showHook = nullptr;
 
+// Whether the top-left 640 x 480 pixels of two bitmaps are the same.
+bool SameImage(BITMAP* a, BITMAP* b) {
+    if (a == nullptr || b == nullptr || a->w < kPageW || a->h < kPageH || b->w < kPageW ||
+        b->h < kPageH || bitmap_color_depth(a) != bitmap_color_depth(b))
+        return false;
+    const std::size_t bytes = static_cast<std::size_t>(kPageW) *
+                              static_cast<std::size_t>((bitmap_color_depth(a) + 7) / 8);
+    acquire_bitmap(a);
+    acquire_bitmap(b);
+    bool same = true;
+    for (int y = 0; y < kPageH && same; ++y) {
+        const void* la = reinterpret_cast<const void*>(bmp_read_line(a, y));
+        const void* lb = reinterpret_cast<const void*>(bmp_read_line(b, y));
+        same = std::memcmp(la, lb, bytes) == 0;
+    }
+    bmp_unwrite_line(a);
+    bmp_unwrite_line(b);
+    release_bitmap(b);
+    release_bitmap(a);
+    return same;
+}
+
 BITMAP* VideoOrNull(int w, int h) {
     if (screen == nullptr) return nullptr;
-    if (getenv("EXP_MEM")) return nullptr;
-    if (getenv("EXP_MEMCANVAS") && w == kCanvasW) return nullptr;
     return create_video_bitmap(w, h);
 }
 
@@ -36,8 +58,10 @@ bool CreatePages() {
         page[1] = create_bitmap(kPageW, kPageH);
         videoPages = false;
     }
-    vimage = VideoOrNull(kCanvasW, kCanvasH);
-    if (vimage == nullptr) vimage = create_bitmap(kCanvasW, kCanvasH);
+    // The canvas is only ever the source of one copy per frame; drawing into video memory costs
+    // more than drawing into a memory bitmap (on X11 every line written to the virtual screen
+    // goes through the driver), so it lives in memory.
+    vimage = create_bitmap(kCanvasW, kCanvasH);
     if (page[0] == nullptr || page[1] == nullptr || vimage == nullptr) {
         DestroyPages();
         return false;
@@ -110,10 +134,13 @@ void ShowBackPage() {
     ReleaseBackPage();
     if (videoPages) {
         show_video_bitmap(back);
-    } else if (screen != nullptr) {
-        acquire_screen();
-        blit(back, screen, 0, 0, 0, 0, kPageW, kPageH);
-        release_screen();
+    } else {
+        // A frame equal to what the screen shows is not copied there again.
+        if (screen != nullptr && !SameImage(back, screen)) {
+            acquire_screen();
+            blit(back, screen, 0, 0, 0, 0, kPageW, kPageH);
+            release_screen();
+        }
     }
     shownPage = back;
     if (showHook) showHook(back);

@@ -3,8 +3,8 @@
 //
 // After the graphics mode is set the pages are video bitmaps, shown by flipping, when the
 // screen can hold them; otherwise (or without a screen) they are memory bitmaps, and showing
-// one copies it onto the screen. The map canvas is a video bitmap where one can be had, else a
-// memory bitmap.
+// one copies it onto the screen (unless the screen shows that picture already). The map canvas
+// is a memory bitmap: it is only the source of one copy per frame.
 #pragma once
 
 struct BITMAP;
@@ -13,9 +13,9 @@ namespace lnf {
 
 constexpr int kPageW = 640, kPageH = 480;
 constexpr int kCanvasW = 702, kCanvasH = 542;
-// The virtual screen asked for with the graphics mode: room for both pages and the canvas
-// stacked one under the other (X11 keeps video bitmaps inside the virtual screen).
-constexpr int kVirtualW = 702, kVirtualH = 2 * kPageH + kCanvasH;
+// The virtual screen asked for with the graphics mode: room for both pages, one under the
+// other (X11 keeps video bitmaps inside the virtual screen).
+constexpr int kVirtualW = kPageW, kVirtualH = 2 * kPageH;
 
 // Creates page[0], page[1] and vimage; false when not even memory bitmaps can be had.
 bool CreatePages();

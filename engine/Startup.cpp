@@ -57,7 +57,7 @@ bool SetGraphicsMode() {
     return set_gfx_mode(card, kPageW, kPageH, 0, 0) == 0;
 }
 
-// Steps 5 to 8: the block definitions and the record files (a failure names the file in
+// The block definitions and the record files (a failure names the file in
 // DataError()). The settings files fall back to defaults.
 bool LoadRecordFiles() {
     return Loaddat() && LoadItems() && LoadBattleCommands() && LoadShops() &&
@@ -83,7 +83,7 @@ void Shutdown() {
     UnloadDatafiles();
 }
 
-// Start-up steps 1 to 27; on failure the exit code, else -1.
+// Start-up, in its fixed order, up to the main loop; on failure the exit code, else -1.
 int StartUp() {
     ResetState();
     ResetAudio();

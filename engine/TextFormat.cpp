@@ -31,27 +31,27 @@ FormatArg::Kind KindOf(char conversion, bool& known) {
     }
 }
 
-// Expands one conversion whose flags, width and precision are in spec (without '%', length
+// Expands one conversion whose flags, width and precision are in options (without '%', length
 // modifiers or conversion letter).
-void Expand(std::string& out, const std::string& spec, int precision, char conversion,
+void Expand(std::string& out, const std::string& options, int precision, char conversion,
             const FormatArg& arg) {
     char buf[kMaxText];
     int n = 0;
     switch (arg.kind) {
         case FormatArg::Int: {
-            const std::string f = "%" + spec + conversion;
+            const std::string f = "%" + options + conversion;
             n = std::snprintf(buf, sizeof buf, f.c_str(), static_cast<int>(arg.i));
             break;
         }
         case FormatArg::Double: {
-            const std::string f = "%" + spec + conversion;
+            const std::string f = "%" + options + conversion;
             n = std::snprintf(buf, sizeof buf, f.c_str(), arg.d);
             break;
         }
         case FormatArg::Str: {
             // The precision bounds the read, so a text without terminator is safe.
             std::string f = "%";
-            for (char c : spec) {
+            for (char c : options) {
                 if (c == '.') break;
                 f += c;
             }
@@ -89,24 +89,24 @@ std::string FormatText(const char* format, std::initializer_list<FormatArg> args
         }
         const char* start = p;
         const char* q = p + 1;
-        std::string spec;
-        while (IsFlag(*q)) spec += *q++;
-        while (IsDigit(*q)) spec += *q++;
+        std::string options;
+        while (IsFlag(*q)) options += *q++;
+        while (IsDigit(*q)) options += *q++;
         int precision = -1;
         if (*q == '.') {
-            spec += *q++;
+            options += *q++;
             precision = 0;
             while (IsDigit(*q)) {
                 if (precision < 10000) precision = precision * 10 + (*q - '0');
-                spec += *q++;
+                options += *q++;
             }
         }
         while (IsLength(*q)) ++q;  // the argument's own type decides the width
         bool known = false;
         const FormatArg::Kind kind = KindOf(*q, known);
         if (*q != '\0' && known && next != args.end() && next->kind == kind &&
-            spec.size() < 16) {
-            Expand(out, spec, precision, *q, *next);
+            options.size() < 16) {
+            Expand(out, options, precision, *q, *next);
             ++next;
             p = q + 1;
         } else {

@@ -41,19 +41,18 @@ void DirectionButton(int direction) {
     }
     if (JoySwitch == 1) {
         // A window is open: Up and Down move its cursor, once every 200 ms while held.
-        if (direction == DirectBoolUp || direction == DirectBoolDown) {
-            if (direction == DirectBoolUp) {
-                MenuCursorUp();
-                AnswerUp();
-            } else {
-                MenuCursorDown();
-                AnswerDown();
-            }
+        if (direction == DirectBoolUp) {
+            MenuCursorUp();
+            AnswerUp();
+            Rest(kCursorWait);
+        } else if (direction == DirectBoolDown) {
+            MenuCursorDown();
+            AnswerDown();
             Rest(kCursorWait);
         }
-        return;
+    } else if (JoySwitch == 0) {
+        WalkButton(direction);
     }
-    if (JoySwitch == 0) WalkButton(direction);
 }
 
 // A changed facing shows the next walking frame of the new facing.

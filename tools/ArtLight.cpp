@@ -1,5 +1,6 @@
 // Dusk and night versions of finished day sheets. Dusk is warmer and dimmer; night is dark and
-// blue, with the brightness of each colour kept a little so that shapes still read. Lamp-lit
+// blue, with the brightness of each colour kept a little so that shapes still read (indoor
+// maps are always drawn with the night set). Lamp-lit
 // colours (warm, bright yellows such as lit windows and flames) keep glowing. Transparent
 // pixels stay exactly the mask colour, and no other pixel becomes it.
 #include <allegro.h>
@@ -23,7 +24,7 @@ art::Rgb Night(int r, int g, int b)
 {
     if (LampLit(r, g, b)) return art::Rgb{r * 92 / 100, g * 84 / 100, b * 60 / 100};
     const int l = (30 * r + 59 * g + 11 * b) / 100;
-    return art::Rgb{r * 24 / 100 + l * 8 / 100, g * 30 / 100 + l * 10 / 100 + 4, b * 44 / 100 + l * 24 / 100 + 26};
+    return art::Rgb{r * 30 / 100 + l * 10 / 100, g * 36 / 100 + l * 12 / 100 + 4, b * 48 / 100 + l * 26 / 100 + 30};
 }
 
 }  // namespace

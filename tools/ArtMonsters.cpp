@@ -158,36 +158,48 @@ void Bat(const Pen& p, const Colours& c)
 
 void Wolf(const Pen& p, const Colours& c)
 {
-    // Tail, far legs, body, near legs, head.
-    Limb(p, 62, 26, 72, 12, 4, 2.5, c.main);
-    Limb(p, 31, 36, 33, 50, 3, 2.5, Ramp(c.main.begin(), c.main.end() - 2));
-    Limb(p, 59, 36, 61, 50, 3, 2.5, Ramp(c.main.begin(), c.main.end() - 2));
+    const Ramp far(c.main.begin(), c.main.end() - 2);
+    // A bushy tail hanging back, the far legs, the body, the near legs.
+    Limb(p, 62, 27, 69, 33, 4.5, 4.2, c.main);
+    Limb(p, 69, 33, 73, 43, 4.2, 3.0, c.main);
+    Ball(p, 73, 44, 2.6, 2.6, Ramp(c.main.end() - 2, c.main.end()), 0.4);
+    Limb(p, 31, 36, 33, 50, 3, 2.5, far);
+    Limb(p, 59, 36, 61, 50, 3, 2.5, far);
     Ball(p, 46, 30, 19, 10, c.main, 0.18, 0.06, 0.3, 11);
     Ball(p, 58, 32, 9, 10, c.main, 0.18, 0.06, 0.3, 12);
     Ball(p, 29, 30, 10, 11, c.main, 0.18, 0.08, 0.3, 13);
-    Limb(p, 25, 36, 24, 51, 3.2, 2.8, c.main);
-    Limb(p, 54, 38, 52, 51, 3.4, 2.8, c.main);
-    for (int x : {21, 29, 49, 57}) p.Fill(x, 51, x + 5, 53, c.main[x == 29 || x == 57 ? 1 : 3]);
-    // The head, looking left with an open mouth.
+    // A darker saddle along the back.
+    for (int y = 19; y <= 27; ++y)
+        for (int x = 30; x <= 64; ++x)
+            if (p.Solid(x, y) && !p.Solid(x, y - 3) && art::Bayer(x, y) < 0.75) p.Put(x, y, c.main[1]);
+    Limb(p, 25, 36, 24, 50, 3.2, 2.8, c.main);
+    Limb(p, 54, 38, 52, 50, 3.4, 2.8, c.main);
+    for (int x : {21, 29, 49, 57}) {
+        p.Fill(x, 50, x + 5, 52, c.main[x == 29 || x == 57 ? 1 : 2]);
+        p.Put(x, 52, c.main[0]);
+        p.Put(x + 2, 52, c.main[0]);
+    }
+    // The ruff: jagged fur round the neck.
+    for (int k = 0; k < 6; ++k) {
+        const int x = 22 + k * 3, y = 34 + (k % 2);
+        p.Triangle(x - 2, y - 3, x + 2, y - 3, x, y + 2, c.main[c.main.size() - 3]);
+    }
+    // The head, looking left with the jaws open.
     p.Triangle(12, 16, 14, 6, 20, 13, c.main[3]);
     p.Triangle(19, 14, 23, 5, 26, 17, c.main[2]);
     p.Triangle(14, 13, 15, 9, 18, 13, c.accent[2]);
-    Ball(p, 18, 21, 11, 9, c.main, 0.2, 0.06, 0.25, 14);
-    Ball(p, 7, 25, 8, 4.5, c.main, 0.2);
-    p.Fill(0, 23, 2, 25, Hex(0x141014));
-    for (int x = 2; x <= 14; ++x) p.Put(x, 28, Hex(0x2a0a0e));
-    p.Fill(3, 29, 13, 30, Hex(0x8a1a22));
-    p.Put(5, 29, Hex(0xffffff));
-    p.Put(5, 27, Hex(0xffffff));
-    p.Put(10, 29, Hex(0xffffff));
-    p.Put(10, 27, Hex(0xffffff));
-    Eye(p, 13, 18, c.eye, true);
-    // Lighter fur on the throat and chest.
-    for (int y = 27; y <= 40; ++y)
-        for (int x = 18; x <= 34; ++x) {
-            const double d = std::hypot((x - 26) / 8.0, (y - 34) / 6.5);
-            if (d < 1 && p.Solid(x, y) && (d < 0.7 || art::Bayer(x, y) > d - 0.2)) p.Put(x, y, c.main[c.main.size() - 2]);
-        }
+    Ball(p, 18, 20, 10, 8.5, c.main, 0.2, 0.06, 0.25, 14);
+    Ball(p, 8, 22, 8, 3.6, c.main, 0.2);  // upper jaw
+    Ball(p, 10, 29, 7, 2.4, far, 0.2);    // lower jaw, dropped open
+    p.Triangle(2, 25, 16, 24, 15, 29, Hex(0x6a0a14));
+    p.Triangle(3, 25, 14, 25, 13, 27, Hex(0xa01a24));
+    for (int x : {4, 8, 12}) p.Put(x, 25, Hex(0xffffff));
+    for (int x : {6, 10}) p.Put(x, 28, Hex(0xffffff));
+    p.Fill(0, 20, 2, 22, Hex(0x141014));
+    p.Put(1, 20, Hex(0x6a6a70));
+    p.Line(11, 16, 17, 17, c.main[0]);  // brow
+    Eye(p, 13, 17, c.eye, true);
+    p.Line(19, 23, 24, 27, c.main[1]);  // cheek fur
 }
 
 void Goblin(const Pen& p, const Colours& c, bool big)

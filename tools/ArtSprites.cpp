@@ -1250,21 +1250,23 @@ void Ship(const Pen& p, Facing f, int step)
         };
         art::Stamp(p, 0, 6 + bob, r, pal);
         if (bow) {
-            // The prow points at the viewer: a figurehead and the bowsprit.
-            p.Fill(15, 26 + bob, 16, 29 + bob, Hex(0x5a3818));
-            p.Put(15, 30 + bob, Hex(0xe8c050));
-            p.Put(16, 30 + bob, Hex(0xe8c050));
+            // The prow points at the viewer: a gilded figurehead on the keel.
+            p.Fill(15, 24 + bob, 16, 25 + bob, Hex(0xe8c050));
+            p.Put(15, 24 + bob, Hex(0xfff0a0));
         } else {
             // The stern: a cabin with lit windows.
             p.Fill(10, 17 + bob, 21, 21 + bob, Hex(0x6a4020));
             for (int x = 11; x <= 20; x += 3) p.Fill(x, 18 + bob, x + 1, 19 + bob, Hex(0xf0d070));
         }
     }
-    // Foam along the waterline, alternating with the bob.
-    const int wl = f == Facing::Side ? 26 + bob : 25 + bob;
-    for (int x = 2; x < 30; ++x)
-        if (((x + step * 2) % 5) < 2) p.Put(x, wl + 1, Hex(0xf0f8ff));
     art::Outline(p, Rgb{16, 12, 20});
+    // Foam along the waterline, drawn after the outline so it stays light, moving with the bob.
+    const int wl = (f == Facing::Side ? 27 : 26) + bob;
+    for (int x = 3; x < 29; ++x) {
+        const int k = (x + step * 3) % 7;
+        if (k < 3 && !p.Solid(x, wl)) p.Put(x, wl, k == 1 ? Hex(0xffffff) : Hex(0xb8dcf4));
+        if (k == 4 && !p.Solid(x, wl + 1)) p.Put(x, wl + 1, Hex(0xb8dcf4));
+    }
 }
 
 // A thick line of feathers: dark at the root, light at the tip, white-tipped.

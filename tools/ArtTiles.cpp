@@ -671,6 +671,8 @@ void Layer2Tree(const Pen& p, int)
 
 void HouseWall(const Pen& p, bool door)
 {
+    // Beams along the top, the foot and the left side only, so that a row of wall tiles
+    // shares one beam between neighbours.
     const Rgb plaster = Hex(0xe6d8b8), beam = Hex(0x5a3820), beamHi = Hex(0x7c5232);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -681,7 +683,6 @@ void HouseWall(const Pen& p, bool door)
     p.Fill(0, 0, 31, 0, beamHi);
     p.Fill(0, 29, 31, 31, beam);
     p.Fill(0, 0, 2, 31, beam);
-    p.Fill(29, 0, 31, 31, beam);
     p.Fill(1, 3, 1, 28, beamHi);
     if (door) {
         art::Palette pal;
@@ -716,21 +717,21 @@ void HouseWall(const Pen& p, bool door)
             "fldddDdddDdDDf",
             "fffffffffffffD",
         };
-        art::Stamp(p, 9, 5, d, pal);
-        p.Fill(5, 29, 26, 31, Hex(0x8c8c94));
-        p.Fill(5, 29, 26, 29, Hex(0xb4b4bc));
+        art::Stamp(p, 10, 5, d, pal);
+        p.Fill(6, 29, 27, 31, Hex(0x8c8c94));
+        p.Fill(6, 29, 27, 29, Hex(0xb4b4bc));
     } else {
         // A window with a sill and mullions.
         const Rgb frame = Hex(0x4a2c16), glass = Hex(0x78b8e8), glassHi = Hex(0xc8ecff);
-        p.Fill(8, 7, 23, 22, frame);
-        p.Fill(10, 9, 21, 20, glass);
-        for (int k = 0; k < 6; ++k) p.Put(11 + k, 10 + k / 2, glassHi);
-        p.Fill(15, 9, 16, 20, frame);
-        p.Fill(10, 14, 21, 15, frame);
-        p.Fill(6, 23, 25, 24, beamHi);
-        p.Fill(6, 25, 25, 25, beam);
+        p.Fill(9, 7, 24, 22, frame);
+        p.Fill(11, 9, 22, 20, glass);
+        for (int k = 0; k < 6; ++k) p.Put(12 + k, 10 + k / 2, glassHi);
+        p.Fill(16, 9, 17, 20, frame);
+        p.Fill(11, 14, 22, 15, frame);
+        p.Fill(7, 23, 26, 24, beamHi);
+        p.Fill(7, 25, 26, 25, beam);
         // Flower box.
-        for (int x = 8; x <= 23; x += 3) {
+        for (int x = 9; x <= 24; x += 3) {
             p.Put(x, 22, Hex(0xe04040));
             p.Put(x + 1, 22, Hex(0x3c8030));
         }

@@ -23,12 +23,17 @@ enum class Light { Day = 1, Dusk = 2, Night = 3 };
 // "stone", "bridge", "cave" (a dark interior floor), "black".
 // Layer-2 kinds include at least: "town", "castle", "cave_entrance", "tree", "house_wall",
 // "house_roof", "house_door", "table", "counter", "sign", "flowers", "fence", "well", "stairs".
+// Also drawn: layer 1 "bridge_h" (a bridge running east-west; "bridge" runs north-south),
+// "path", "brick", "hills", "snow", "lava"; layer 2 "stairs_up", "bed", "barrel", "shelf",
+// "rock", "grave", "pillar", "altar". Layer-1 tiles repeat seamlessly. Kinds with two frames:
+// "water", "deepwater", "spring", "swamp", "lava".
 std::vector<std::string> TileKinds(int layer);
 bool DrawTile(BITMAP* bmp, int x, int y, int layer, const std::string& kind, int frame);
 
 // Walking sprites: 32x32, on the mask colour. frame 1/2 down, 3/4 up, 5/6 right, 7/8 left.
 // Looks include at least: "hero", "fighter", "mage", "thief", "villager", "elder", "woman",
 // "child", "guard", "merchant", "priest", "innkeeper", "king", "undead", "ship", "bird".
+// Also drawn: "princess", "knight", "sage", "sailor", "dancer", "monk".
 std::vector<std::string> SpriteLooks();
 bool DrawSprite(BITMAP* bmp, int x, int y, const std::string& look, int frame);
 
@@ -45,17 +50,19 @@ void ApplyLight(BITMAP* sheet, Light light);
 
 // A monster picture of its own size (at most 80 wide and 80 high, masked), newly created.
 // Looks include at least: "slime", "bat", "wolf", "goblin", "skeleton", "snake", "golem",
-// "dragon".
+// "dragon". Also drawn: "ghost", "spider", "mushroom", "eye", and the colour variants
+// "red_slime", "frost_wolf", "orc", "sea_snake", "ice_golem", "black_dragon".
 std::vector<std::string> MonsterLooks();
 BITMAP* MakeMonster(const std::string& look);
 
 // The screen pictures, newly created, by object number of the screen datafile:
-//  0 repel marker 80x80 (masked), 1 target cursor 16x16 (masked), 2 darkness 640x480 (black
-//  with a masked hole around the player's tile at column 10, row 7), 3 the lit darkness (a
-//  wider hole), 4 the acting-monster marker 16x16 (masked), 5..8 ending pictures of games 1..4
-//  (650x320), 9 the game-selection picture (500x600), 10..13 story pictures of games 1..4
-//  (650x320), 14..17 title pictures of games 1..4 (500x600). Title, story and ending pictures
-//  carry the game's name.
+//  0 repel marker 80x80 (masked; its ring is centred on the player's tile as the frame places
+//  the picture, at (6, 11)..(37, 42) of it), 1 target cursor 16x16 (masked), 2 darkness
+//  640x480 (black with a masked hole around the player's tile at column 10, row 7), 3 the lit
+//  darkness (a wider hole), 4 the acting-monster marker 16x16 (masked), 5..8 ending pictures
+//  of games 1..4 (650x320), 9 the game-selection picture (500x600), 10..13 story pictures of
+//  games 1..4 (650x320), 14..17 title pictures of games 1..4 (500x600). Title, story and ending
+//  pictures carry the game's name. Other numbers give no picture.
 BITMAP* MakeScreen(int object);
 
 // Tune n (0..60) as a standard MIDI file; empty for other numbers. The jingles last as long

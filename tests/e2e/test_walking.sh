@@ -105,12 +105,14 @@ def animated_tiles(a, b):
 
 cmd = sys.argv[1]
 if cmd == 'moved':
-    # moved BEFORE AFTER [AFTER2]: which move of the view (none, or one tile either way)
+    # moved BEFORE AFTER [LATER...]: which move of the view (none, or one tile either way)
     # turns BEFORE into AFTER best; prints it with its share of differing pixels and that share
-    # over the next best move's. AFTER2, a later screenshot of the same moment, marks the
+    # over the next best move's. LATER screenshots of the same moment of play mark the
     # animated tiles, which are left out.
     before, after = load(sys.argv[2]), load(sys.argv[3])
-    animated = animated_tiles(after, load(sys.argv[4])) if len(sys.argv) > 4 else set()
+    animated = set()
+    for later in sys.argv[4:]:
+        animated |= animated_tiles(after, load(later))
     shares = sorted((moved_share(before, after, dc, dr, animated), dc, dr)
                     for dc, dr in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)))
     best, second = shares[0], shares[1]
@@ -143,8 +145,10 @@ shots=0
 # shot NAME: a screenshot of the whole screen as NAME.ppm (and NAME.png for a look).
 shot() {
     kill -0 "$game_pid" 2>/dev/null || fail "LNFPlay ended"
-    xwd -root -silent | convert xwd:- "$1.png"
+    xwd -root -silent > "$1.xwd"
+    convert "$1.xwd" "$1.png"
     convert "$1.png" "$1.ppm"
+    rm -f "$1.xwd"
     shots=$((shots + 1))
 }
 # press KEY [WAIT [HOLD]]: a press held HOLD seconds (by default shorter than a step), then
@@ -156,19 +160,21 @@ press() {
     sleep "${2:-0.45}"
 }
 same() { [ "$(python3 view.py same "$1.ppm" "$2" "$3" "$4" "$5")" = 1 ]; }
-# expect_view BEFORE AFTER DC DR WHAT [AFTER2]: the view moved by (DC, DR) tiles, or stayed
-# for 0 0 (AFTER2: see view.py).
+# expect_view BEFORE AFTER DC DR WHAT ["LATER..."]: the view moved by (DC, DR) tiles, or
+# stayed for 0 0 (LATER: see view.py).
 expect_view() {
     local dc dr share ratio
-    read -r dc dr share ratio < <(python3 view.py moved "$1.ppm" "$2.ppm" ${6:+"$6.ppm"}) ||
+    local later=()
+    for name in ${6:-}; do later+=("$name.ppm"); done
+    read -r dc dr share ratio < <(python3 view.py moved "$1.ppm" "$2.ppm" "${later[@]}") ||
         fail "$5: nothing to compare"
     [ "$dc $dr" = "$3 $4" ] && python3 -c "import sys; sys.exit(0 if $share < 0.15 and $ratio < 0.5 else 1)" ||
         fail "$5: the view moved by ($dc, $dr) tiles, expected ($3, $4) (share $share, ratio $ratio)"
-    echo "ok: $5"
+    echo "ok: $5 (share $share, ratio $ratio)"
 }
 # step KEY DC DR WHAT [still]: one step, checked against the screenshot before it; with
-# "still", a second screenshot 0.6 s later leaves the animated tiles out (the world's water
-# changes its picture every 0.5 s).
+# "still", four more screenshots over the next 0.8 s leave the animated tiles out (the world's
+# water changes its picture every 0.5 s).
 last=""
 step() {
     local before=$last again=""
@@ -176,13 +182,25 @@ step() {
     shot "s$shots"
     last="s$((shots - 1))"
     if [ "${5:-}" = still ]; then
-        sleep 0.6
-        shot "s$shots"
-        again="s$((shots - 1))"
+        for i in 1 2 3 4; do sleep 0.2; xwd -root -silent > "$last.$i.xwd"; done
+        for i in 1 2 3 4; do convert "$last.$i.xwd" "$last.$i.ppm"; rm -f "$last.$i.xwd"; done
+        again="$last.1 $last.2 $last.3 $last.4"
     fi
     expect_view "$before" "$last" "$2" "$3" "$4" "$again"
 }
 take() { shot "s$shots"; last="s$((shots - 1))"; }
+# quit_game: Esc opens the exit prompt, Y ends the game, with exit code 0.
+quit_game() {
+    local status
+    press Escape 0.5 0.1
+    press y 1 0.1
+    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "Esc and Y did not end the game"
+    wait "$game_pid" && status=0 || status=$?
+    game_pid=""
+    [ "$status" = 0 ] || fail "the game ended with exit code $status"
+    echo "ok: Esc and Y end the game"
+}
 
 # Game 1, New Game, the difficulty, the story: into play on the world map. The mode screens
 # read the keys once per frame between waits of up to 80 ms, so these presses are held longer.
@@ -202,8 +220,8 @@ at_start "$start" || fail "the developer keys moved the view"
 echo "ok: play starts below the town"
 
 # To the town entrance and in.
-step Up 0 1 "a step up on the world map"
-step Up 0 1 "a second step up, to the entrance"
+step Up 0 1 "a step up on the world map" still
+step Up 0 1 "a second step up, to the entrance" still
 press Up 1.5
 take
 town=$last
@@ -217,9 +235,8 @@ echo "ok: entered the town"
 # To the person: one step up, then the old boatman stands on the right.
 step Up 0 1 "a step up in town"
 step Right 0 0 "the person on the right stops the step"
-press Return 0.8  # talk
+press Return 0.8  # the talk starts
 take
-talking=$last
 step Down 0 0 "no walking while the talk is open"
 press Return 0.8  # the talk ends
 take
@@ -258,6 +275,7 @@ echo "ok: on the beach beside the ship"
 
 if [ "$ship" = 0 ]; then
     step Right 0 0 "without the ship the water refuses the step"
+    quit_game
     echo "SKIP: the ship has not been given (no speech gives vehicles yet): boarding and"
     echo "      sailing are checked by the unit tests only"
     exit 77
@@ -267,12 +285,5 @@ step Right -1 0 "sailing" still
 step Right -1 0 "sailing on" still
 echo "ok: boarded the ship and sailed"
 
-# Quit through the exit prompt: Esc, then Y.
-press Escape 0.5 0.1
-press y 1 0.1
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Esc and Y did not end the game"
-wait "$game_pid" && status=0 || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the game ended with exit code $status"
+quit_game
 echo "all walking stages passed"

@@ -166,6 +166,26 @@ TEST_F(ScreenTest, EscThenYEndsTheEndingScroll) {
     EXPECT_EQ(EndScroll, -180) << "the ending scroll position is never reset";
 }
 
+TEST_F(ScreenTest, DeveloperLevelsThreeAndFourHoldThePartyEveryPass) {
+    GameStart = GameStartTitle;
+    for (int level : {2, 3, 4}) {
+        ZQMode = static_cast<int8_t>(level);
+        Party[1].HP = Party[1].MP = 5;
+        for (int b = 1; b <= 4; ++b) {
+            BattleLogic[b].HP = BattleLogic[b].MP = 5;
+            BattleLogic[b].Dead = 1;
+        }
+        MainLoopPass();
+        const int32_t held = level == 2 ? 5 : 2000;
+        EXPECT_EQ(Party[1].HP, held) << "level " << level;
+        EXPECT_EQ(Party[1].MP, held) << "level " << level;
+        for (int b = 1; b <= 4; ++b) {
+            EXPECT_EQ(BattleLogic[b].HP, held);
+            EXPECT_EQ(BattleLogic[b].Dead, level == 2 ? 1 : 0);
+        }
+    }
+}
+
 class ResultPauseTest : public ScreenTest {
 protected:
     void SetUp() override {
