@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "data/Globals.h"
@@ -50,11 +53,51 @@ int SheetSet() {
     }
 }
 
+namespace {
+
+// The copy of one cell between two 16-bit memory bitmaps, line by line through their line
+// pointers, clipped like the library's copy: the map view makes hundreds of these per frame,
+// and the library's per-line bank switching costs more than the copy itself.
+bool CopyCellDirect(BITMAP* target, BITMAP* sheet, int sx, int sy, int x, int y, int w, int h,
+                    bool masked) {
+    if (!is_memory_bitmap(target) || !is_memory_bitmap(sheet) ||
+        bitmap_color_depth(target) != 16 || bitmap_color_depth(sheet) != 16)
+        return false;
+    // Clip to the sheet.
+    if (sx < 0) { w += sx; x -= sx; sx = 0; }
+    if (sy < 0) { h += sy; y -= sy; sy = 0; }
+    if (sx + w > sheet->w) w = sheet->w - sx;
+    if (sy + h > sheet->h) h = sheet->h - sy;
+    // Clip to the target's clipping rectangle.
+    const int cl = target->clip ? target->cl : 0, ct = target->clip ? target->ct : 0;
+    const int cr = target->clip ? target->cr : target->w, cb = target->clip ? target->cb : target->h;
+    if (x < cl) { w -= cl - x; sx += cl - x; x = cl; }
+    if (y < ct) { h -= ct - y; sy += ct - y; y = ct; }
+    if (x + w > cr) w = cr - x;
+    if (y + h > cb) h = cb - y;
+    if (w <= 0 || h <= 0) return true;
+    const uint16_t mask = static_cast<uint16_t>(bitmap_mask_color(sheet));
+    for (int j = 0; j < h; ++j) {
+        const uint16_t* from = reinterpret_cast<const uint16_t*>(sheet->line[sy + j]) + sx;
+        uint16_t* to = reinterpret_cast<uint16_t*>(target->line[y + j]) + x;
+        if (!masked) {
+            std::memcpy(to, from, static_cast<std::size_t>(w) * 2);
+        } else {
+            for (int i = 0; i < w; ++i)
+                if (from[i] != mask) to[i] = from[i];
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void PaintCell(BITMAP* target, BITMAP* sheet, int cellX, int cellY, int x, int y, bool masked,
                int size) {
     if (target == nullptr || sheet == nullptr || size <= 0) return;
     if (size > kCell) size = kCell;
     const int sx = kCell * cellX, sy = kCell * cellY;
+    if (CopyCellDirect(target, sheet, sx, sy, x, y, size, size, masked)) return;
     if (masked)
         masked_blit(sheet, target, sx, sy, x, y, size, size);
     else

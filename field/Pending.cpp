@@ -1,12 +1,14 @@
 // Field logic and overlays that are not built yet: the dialogue ends a talk at the first Confirm,
-// the doors, the search, the shops and the menu do nothing, and nothing is drawn over the map.
+// the doors, the search, the shops and the menu do nothing, and of the overlays over the map only
+// the last, the exit question, is drawn.
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
+#include "engine/ModeScreens.h"
 #include "field/Field.h"
 
 namespace lnf {
 
-void CheckMenu() {}
+void CheckMenu() { PaintExitPrompt(); }
 
 // A Confirm on an open talk ends it: the window closes and the person turns back.
 void DialogueStep() {

@@ -66,9 +66,12 @@ colours=$(/usr/bin/convert "$WORK/field.png" -format %k info:)
 [ "$colours" -gt 8 ] || fail "the field shows only $colours colours"
 cmp -s "$WORK/story2.png" "$WORK/field.png" && fail "the story stays on screen after Confirm"
 
-# Esc then Y in the field: the program ends with exit code 0. (The question itself is drawn
-# there by the field overlays.)
+# Esc in the field shows the exit question over the map; Y then ends the program with exit
+# code 0.
 press Escape 0.5
+shot "$WORK/field_prompt.png"
+expect_colour "exit question in the field" "$WORK/field_prompt.png" 60 170 210 312 8 255 255 255
+expect_colour "exit warning in the field" "$WORK/field_prompt.png" 60 170 170 280 8 255 0 0
 press y 0.2
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"

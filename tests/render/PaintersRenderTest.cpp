@@ -203,6 +203,44 @@ TEST_F(Painters, SpritesAndPicturesOnTheBackPage) {
     destroy_bitmap(monster);
 }
 
+// A cell painted anywhere, partly outside the target or its clipping rectangle, opaque or
+// masked, and from a cell partly outside its sheet, gives what the library's own copy gives.
+TEST_F(Painters, CellCopiesClipLikeTheLibrary) {
+    BITMAP* ours = create_bitmap(200, 150);
+    BITMAP* library = create_bitmap(200, 150);
+    BITMAP* sheet = ISprites1;
+    const struct {
+        int cellX, cellY, x, y, size;
+    } cases[] = {{3, 2, 10, 10, 32},   {3, 2, -20, -9, 32},  {3, 2, 180, 130, 32},
+                 {0, 0, -31, 60, 32},  {24, 25, 90, 140, 32}, {24, 0, 199, -31, 32},
+                 {5, 1, 40, 40, 5},    {-1, 0, 50, 50, 32},  {25, 0, 60, 60, 32},
+                 {0, 26, 70, 70, 32}};
+    for (bool clipped : {false, true}) {
+        for (bool masked : {false, true}) {
+            for (const auto& c : cases) {
+                clear_to_color(ours, makecol(10, 20, 30));
+                clear_to_color(library, makecol(10, 20, 30));
+                if (clipped) {
+                    set_clip_rect(ours, 15, 12, 150, 120);
+                    set_clip_rect(library, 15, 12, 150, 120);
+                }
+                PaintCell(ours, sheet, c.cellX, c.cellY, c.x, c.y, masked, c.size);
+                if (masked)
+                    masked_blit(sheet, library, 32 * c.cellX, 32 * c.cellY, c.x, c.y, c.size, c.size);
+                else
+                    blit(sheet, library, 32 * c.cellX, 32 * c.cellY, c.x, c.y, c.size, c.size);
+                EXPECT_EQ(test::DifferentPixels(ours, library), 0)
+                    << "cell " << c.cellX << "," << c.cellY << " at " << c.x << "," << c.y
+                    << (masked ? " masked" : " opaque") << (clipped ? " clipped" : "");
+                set_clip_rect(ours, 0, 0, ours->w - 1, ours->h - 1);
+                set_clip_rect(library, 0, 0, library->w - 1, library->h - 1);
+            }
+        }
+    }
+    destroy_bitmap(ours);
+    destroy_bitmap(library);
+}
+
 TEST_F(Painters, TextsAreFormattedOnlyWithTheirOwnArguments) {
     const int white = makecol(255, 255, 255);
     char unterminated[4] = {'A', 'B', 'C', 'D'};

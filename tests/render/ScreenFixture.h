@@ -38,15 +38,17 @@ inline BITMAP* Panel(int w, int h, int r, int g, int b) {
     return p;
 }
 
+// Made once, put in place for every test (another test may have taken other pictures).
 inline void MakeScreenPictures() {
     MakeFixturePictures();
-    static bool made = false;
-    if (made) return;
-    IMainTitle = Panel(400, 120, 0, 90, 160);
-    ITitle = Panel(300, 200, 120, 60, 0);
-    IStory = Panel(650, 320, 0, 100, 40);
-    IEnd = Panel(650, 320, 90, 0, 90);
-    made = true;
+    static BITMAP* const mainTitle = Panel(400, 120, 0, 90, 160);
+    static BITMAP* const title = Panel(300, 200, 120, 60, 0);
+    static BITMAP* const story = Panel(650, 320, 0, 100, 40);
+    static BITMAP* const ending = Panel(650, 320, 90, 0, 90);
+    IMainTitle = mainTitle;
+    ITitle = title;
+    IStory = story;
+    IEnd = ending;
 }
 
 // True when every pixel of `text` drawn at (x, y) in the 8 x 8 font has colour (r, g, b) in
