@@ -112,7 +112,10 @@ BENCHMARK(BM_RawReadWorldMap)->Unit(benchmark::kMillisecond);
 // One field frame in the middle of the loaded world with the player on top. Argument 0: busy
 // outdoors (all 22 x 17 cells, a tree on every eleventh, twelve chests and doors, eight people,
 // the ship and the bird in view); 1: the same view with ground only; 2: busy on a lit dark map
-// with the darkness overlay and repel.
+// with the darkness overlay and repel; 3: busy, the view one cell further on every frame (as
+// on the frame that completes a step: the whole map view is drawn again); 4: busy, with a third
+// more of the layer-1 blocks animated and their phase turning on every frame, and the people in
+// view sliding a pixel further on every frame (part of the view drawn again).
 void BM_FieldFrame(benchmark::State& state) {
     TheWorld();
     LandID = 1;
@@ -135,12 +138,23 @@ void BM_FieldFrame(benchmark::State& state) {
     Dark = static_cast<int8_t>(state.range(0) == 2 ? 2 : 0);
     RepelOn = static_cast<uint8_t>(state.range(0) == 2 ? 1 : 0);
     PlayerSprite = 1;
+    const bool moving = state.range(0) == 3, animated = state.range(0) == 4;
+    if (animated)
+        for (int id = 1; id < kBlocks - 1; ++id)
+            if (Blocks1[id].AnimateID == 0 && id % 3 == 0)
+                Blocks1[id].AnimateID = static_cast<int16_t>(id + 1);
     for (auto _ : state) {
         WalkA = static_cast<int16_t>(1 - WalkA);
+        if (moving) SpriteX = SpriteX == 240 ? 241 : 240;
+        if (animated) {
+            WalkB = static_cast<int16_t>(1 - WalkB);
+            for (int n = 1; n <= 8; ++n) NPC[n].DX = static_cast<int16_t>((NPC[n].DX + 1) % 32);
+        }
         PaintPicture();
     }
+    WalkB = 0;  // the map load of the next case puts the blocks and people back
 }
-BENCHMARK(BM_FieldFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // The anchor: one opaque copy of a full 640 x 480 page.
 void BM_FullScreenBlit(benchmark::State& state) {

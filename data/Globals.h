@@ -6,16 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace lnf {
+#include "data/Codes.h"  // the code values these globals take
 
-// Main-loop modes.
-enum GameStartMode : int16_t {
-    GameStartSelect = 0,
-    GameStartStory = 1,
-    GameStartPlay = 2,
-    GameStartDead = 99,
-    GameStartTitle = 111,
-};
+namespace lnf {
 
 // Modes and flow.
 extern int16_t GameStart;          // GameStartSelect
@@ -108,8 +101,7 @@ extern char Elements[100][50];     // "None", "Fire", ... "Light" in entries 0..
 extern int16_t LastMusic;
 extern int TMus;
 extern int NoRepeat;
-extern int16_t JButton;            // 100 (nothing pressed)
-constexpr int16_t JButtonNone = 100;
+extern int16_t JButton;            // JButtonNone (nothing pressed)
 
 // Result lines of a field or battle action (always drawn through "%s").
 extern char ResultL1[100], ResultL2[100], ResultL3[100], ResultL4[100];

@@ -39,6 +39,12 @@ struct Field {
     std::size_t innerStride = 0;  // memory step per step of the segment's inner loop
     char* table = nullptr;        // when set, the field belongs to this table, not the segment's
     std::size_t tableRecordSize = 0;
+    // The record member the field was made from, whatever part of it the file stores (the
+    // variants below leave these as they are): the offset of its element 0, its elements, and
+    // for a text the bytes of one text (50 of char[8][50], whose count is 400).
+    std::size_t memberOffset = 0;
+    int memberCount = 1;
+    std::size_t textSize = 0;
 
     // Elements first..first+n-1 of an array field.
     Field Elems(int first, int n) const;
@@ -104,8 +110,12 @@ Field MakeField(std::size_t offset, const char* name) {
     f.fileSigned = f.memSigned;
     f.count = static_cast<int>(sizeof(Member) / sizeof(Elem));
     f.stride = sizeof(Elem);
+    f.memberOffset = offset;
+    f.memberCount = f.count;
     if constexpr (std::is_same<Elem, char>::value) {
         f.kind = Kind::Bytes;
+        constexpr unsigned kRank = std::rank<Member>::value;
+        f.textSize = kRank == 0 ? 1 : std::extent<Member, kRank - 1>::value;
     } else if constexpr (std::is_floating_point<Elem>::value) {
         static_assert(sizeof(Elem) == 8, "only doubles are stored");
         f.kind = Kind::Real;

@@ -1,6 +1,7 @@
 // Definitions of every global table and scalar, and the reset to their start values.
 #include <cstring>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -188,13 +189,13 @@ void ResetState() {
     BattleStage = 0;
     BattleOver = 0;
     TurnEnd = 0;
-    PauseSwitch = 0;
+    PauseSwitch = PauseSwitchOff;
     RTime = 0;
     ResultSpeed = 2000;
     ControlSpeed = 200;
     BatMultiplyTime = 50;
-    MenuStage = 0;
-    ShopStage = 0;
+    MenuStage = MenuStageNone;
+    ShopStage = ShopStageNone;
     CurrShopID = 0;
     ShopCursor = 0;
     TotalBuyQty = 0;
@@ -227,15 +228,15 @@ void ResetState() {
     MapSize = 500;
     FlagsCount = 0;
     NPCCount = 0;
-    DayTime = 3;
+    DayTime = DayTimeDay;
     DayTimeSteps = 0;
     DayTimeStepsShift = 170;
-    Dark = 0;
+    Dark = DarkOff;
     PlayerSprite = 1;
     Face = 1;
-    Faceing = 1;
+    Faceing = FaceingDown;
     WalkA = WalkB = WalkC = 1;
-    DirectBool = 0;
+    DirectBool = DirectBoolNone;
     DirectBX = DirectBY = 0.0;
     Speed = 1.0;
     SolidBool = 1;
@@ -247,7 +248,7 @@ void ResetState() {
     BattMsg = 3;
     PlayedPrior1 = PlayedPrior2 = PlayedPrior3 = 0;
     ZQEdit = 0;
-    ZQMode = 0;
+    ZQMode = ZQModeOff;
     DisSound = 0;
 
     CurrTurn = 0;

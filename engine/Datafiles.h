@@ -14,6 +14,20 @@ constexpr const char* kMonsterDatafile = "LNFData/Monbit.dat";
 constexpr const char* kGraphicsDatafile = "LNFData/Graphics.dat";
 constexpr const char* kScreenDatafile = "LNFData/Screenbmp.dat";
 
+// Object numbers of the screen datafile; the ending, story and title pictures come one per
+// game, games 1..4 from the first number on.
+enum ScreenObject {
+    ScreenRepel = 0,
+    ScreenCursor = 1,
+    ScreenDark = 2,
+    ScreenDark2 = 3,
+    ScreenECursor = 4,
+    ScreenEndFirst = 5,     // 5..8
+    ScreenMainTitle = 9,
+    ScreenStoryFirst = 10,  // 10..13
+    ScreenTitleFirst = 14,  // 14..17
+};
+
 // Object counts the game relies on.
 constexpr int kScreenObjects = 18;
 constexpr int kGraphicsObjects = 15;

@@ -3,13 +3,16 @@
 // Layer order of a field frame, bottom to top: the map canvas (layer 1, layer 2, chests and
 // doors, people, ship, bird), the darkness overlay, the repel picture, the player sprite, the
 // field overlays. The back page is held acquired only while it is cleared and the map canvas
-// is drawn; the canvas reaches the page in one opaque copy.
+// is drawn; the canvas reaches the page in one opaque copy (under a darkness overlay, only the
+// parts of that copy that the overlay leaves showing are made). The map view redraws only the
+// canvas tiles that changed since the last frame (MapView.h).
 #include "engine/Frame.h"
 
 #include <allegro.h>
 
 #include <vector>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -26,13 +29,14 @@ namespace lnf {
 
 namespace {
 
-constexpr int16_t kShopStageInnNight = 200, kShopStageInnFarewell = 500;
 constexpr int kInnNightHold = 3000, kOverviewHold = 5000;
 
 // A masked overlay as the rectangles of its pixels that are not the mask colour: copying them
 // opaque draws exactly what a masked copy draws, without testing every pixel of the page on
-// every frame. Rows with the same runs are merged into one rectangle. An overlay is measured the
-// first time it is drawn (the overlays are loaded once and kept for the whole run).
+// every frame. Rows with the same runs are merged into one rectangle. With them the rectangles
+// of the page that the overlay, drawn from (0, 0), leaves showing (its transparent parts and
+// the page beyond its edges). An overlay is measured the first time it is drawn (the overlays
+// are loaded once and kept for the whole run).
 struct OverlayRects {
     BITMAP* picture = nullptr;
     int w = 0, h = 0;
@@ -40,6 +44,28 @@ struct OverlayRects {
         int x, y, w, h;
     };
     std::vector<Rect> rects;
+    std::vector<Rect> holes;
+};
+
+// Collects rows of runs (x0, x1 pairs) as rectangles, a row with the same runs as the row
+// above growing the rectangles of that row.
+struct BandBuilder {
+    explicit BandBuilder(std::vector<OverlayRects::Rect>& into) : rects(into) {}
+    std::vector<OverlayRects::Rect>& rects;
+    std::vector<int> previous;
+    std::size_t bandStart = 0;  // first rect of the band the previous row belongs to
+    bool started = false;
+    void Row(int y, const std::vector<int>& runs) {
+        if (started && runs == previous) {
+            for (std::size_t i = bandStart; i < rects.size(); ++i) ++rects[i].h;
+            return;
+        }
+        bandStart = rects.size();
+        for (std::size_t i = 0; i < runs.size(); i += 2)
+            rects.push_back({runs[i], y, runs[i + 1] - runs[i], 1});
+        previous = runs;
+        started = true;
+    }
 };
 
 void MeasureOverlay(OverlayRects& o, BITMAP* picture) {
@@ -47,40 +73,64 @@ void MeasureOverlay(OverlayRects& o, BITMAP* picture) {
     o.w = picture->w;
     o.h = picture->h;
     o.rects.clear();
+    o.holes.clear();
     const int mask = bitmap_mask_color(picture);
-    std::vector<int> runs, previous;  // x0, x1 pairs of one row
-    std::size_t bandStart = 0;         // first rect of the band the previous row belongs to
-    for (int y = 0; y < picture->h; ++y) {
+    BandBuilder shown(o.rects), open(o.holes);
+    std::vector<int> runs, gaps;  // x0, x1 pairs of one row
+    for (int y = 0; y < kPageH; ++y) {
         runs.clear();
-        for (int x = 0; x < picture->w;) {
+        gaps.clear();
+        for (int x = 0; y < picture->h && x < picture->w;) {
             while (x < picture->w && getpixel(picture, x, y) == mask) ++x;
             const int x0 = x;
             while (x < picture->w && getpixel(picture, x, y) != mask) ++x;
             if (x > x0) runs.insert(runs.end(), {x0, x});
         }
-        if (y > 0 && runs == previous) {
-            for (std::size_t i = bandStart; i < o.rects.size(); ++i) ++o.rects[i].h;
-            continue;
+        int from = 0;
+        for (std::size_t i = 0; i < runs.size(); i += 2) {
+            if (runs[i] > from) gaps.insert(gaps.end(), {from, runs[i] < kPageW ? runs[i] : kPageW});
+            from = runs[i + 1];
         }
-        bandStart = o.rects.size();
-        for (std::size_t i = 0; i < runs.size(); i += 2)
-            o.rects.push_back({runs[i], y, runs[i + 1] - runs[i], 1});
-        previous = runs;
+        if (from < kPageW) gaps.insert(gaps.end(), {from, kPageW});
+        if (y < picture->h) shown.Row(y, runs);
+        open.Row(y, gaps);
     }
 }
 
-void PaintOverlay(BITMAP* picture, BITMAP* target, int x, int y) {
+const OverlayRects& MeasuredOverlay(BITMAP* picture) {
     static OverlayRects cache[2];
     static int next = 0;
-    OverlayRects* o = nullptr;
     for (OverlayRects& c : cache)
-        if (c.picture == picture && c.w == picture->w && c.h == picture->h) o = &c;
-    if (o == nullptr) {
-        o = &cache[next];
-        next = 1 - next;
-        MeasureOverlay(*o, picture);
-    }
-    for (const OverlayRects::Rect& r : o->rects) blit(picture, target, r.x, r.y, x + r.x, y + r.y, r.w, r.h);
+        if (c.picture == picture && c.w == picture->w && c.h == picture->h) return c;
+    OverlayRects& o = cache[next];
+    next = 1 - next;
+    MeasureOverlay(o, picture);
+    return o;
+}
+
+void PaintOverlay(BITMAP* picture, BITMAP* target, int x, int y) {
+    for (const OverlayRects::Rect& r : MeasuredOverlay(picture).rects)
+        blit(picture, target, r.x, r.y, x + r.x, y + r.y, r.w, r.h);
+}
+
+// The darkness overlay that this frame draws over the whole page, when it is drawn through
+// its rectangles; nullptr otherwise.
+BITMAP* DarknessOfThisFrame() {
+    if (CreateMap != 0 || Dark <= DarkOff) return nullptr;
+    BITMAP* overlay = Dark == DarkOn ? IDark : (Dark == DarkLit ? IDark2 : nullptr);
+    if (overlay == nullptr || overlay->w > kPageW || overlay->h > kPageH) return nullptr;
+    return overlay;
+}
+
+// DisplayScreen for the page parts that the darkness overlay leaves showing: the rest of the
+// canvas copy would be drawn over at once (the page parts the canvas does not reach are
+// already black).
+void DisplayScreenAround(BITMAP* overlay) {
+    BITMAP* back = BackPage();
+    if (back == nullptr || vimage == nullptr) return;
+    const int ox = static_cast<int>(DirectBX), oy = static_cast<int>(DirectBY);
+    for (const OverlayRects::Rect& r : MeasuredOverlay(overlay).holes)
+        blit(vimage, back, r.x + 32 + ox, r.y + 32 + oy, r.x, r.y, r.w, r.h);
 }
 
 // Clears the back page to black where the canvas copy of this frame will not reach (two
@@ -114,7 +164,7 @@ void DisplayScreen() {
 
 void PaintDarkness() {
     BITMAP* back = BackPage();
-    BITMAP* overlay = Dark == 1 ? IDark : (Dark == 2 ? IDark2 : nullptr);
+    BITMAP* overlay = Dark == DarkOn ? IDark : (Dark == DarkLit ? IDark2 : nullptr);
     if (back == nullptr || overlay == nullptr) return;
     if (overlay->w <= kPageW && overlay->h <= kPageH)
         PaintOverlay(overlay, back, 0, 0);
@@ -125,7 +175,7 @@ void PaintDarkness() {
 void PaintRepel() {
     BITMAP* back = BackPage();
     if (back == nullptr || IRepel == nullptr) return;
-    masked_blit(IRepel, back, 0, 0, 314, 213, 80, 80);
+    PaintPicturePart(back, IRepel, 0, 0, 314, 213, 80, 80, true);
 }
 
 void PaintBorder() {
@@ -160,15 +210,18 @@ void PaintPicture() {
     if (CreateMap == 1)
         PaintMap();
     else
-        PaintBackground();
-    if (ShopStage == kShopStageInnNight && GameStart == GameStartPlay && BattleBool == 0)
+        PaintBackgroundChanges();
+    if (ShopStage == ShopStageInnNight && GameStart == GameStartPlay && BattleBool == 0)
         ClearCanvas();  // the inn night: the map just drawn is not shown
-    if (Dark == 0 && BlockMask != 0) PaintBorder();
+    if (Dark == DarkOff && BlockMask != 0) PaintBorder();
     ReleaseBackPage();
 
-    DisplayScreen();
+    if (BITMAP* darkness = DarknessOfThisFrame())
+        DisplayScreenAround(darkness);
+    else
+        DisplayScreen();
     if (CreateMap == 0) {
-        if (Dark > 0) PaintDarkness();
+        if (Dark > DarkOff) PaintDarkness();
         if (RepelOn == 1) PaintRepel();
         if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 && Face < kSpriteFrames)
             PaintSprite(SpriteBlocks[PlayerSprite][Face].IDX, SpriteBlocks[PlayerSprite][Face].IDY,
@@ -179,10 +232,10 @@ void PaintPicture() {
     }
 
     ShowBackPage();
-    if (ShopStage == kShopStageInnNight) {
+    if (ShopStage == ShopStageInnNight) {
         Rest(kInnNightHold);
         PlayMusic(TMus);
-        ShopStage = kShopStageInnFarewell;
+        ShopStage = ShopStageInnFarewell;
     }
     SwapPages();
     if (CreateMap == 1) {

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -59,10 +60,10 @@ void DeveloperLevelFromJoystick() {
     if (ZQEdit != 1 || !JoystickButtonDown(9)) return;
     ++ZQMode;
     Rest(kHotkeyWait);
-    if (ZQMode > 4) ZQMode = 0;
-    if (ZQMode == 3) {
+    if (ZQMode > ZQModeWalkThrough) ZQMode = ZQModeOff;
+    if (ZQMode == ZQModeStrong) {
         Speed = 4.0;
-    } else if (ZQMode == 4) {
+    } else if (ZQMode == ZQModeWalkThrough) {
         Speed = 10.0;
         SolidBool = 0;
     } else {
@@ -92,7 +93,7 @@ void Hotkeys() {
 }
 
 // The item selector of the developer keys: the cursor of the field item list.
-int32_t& ItemSelector() { return Menu[21].CommandID; }
+int32_t& ItemSelector() { return Menu[MenuStageItems].CommandID; }
 
 int16_t* SelectedItemCount() {
     const int32_t id = ItemSelector();
@@ -104,10 +105,10 @@ void DeveloperKeys() {
     if (ZQEdit != 1) return;
     if (KeyDown(KEY_F1)) {
         ++ZQMode;
-        if (ZQMode > 4) ZQMode = 0;
-        if (ZQMode == 3) {
+        if (ZQMode > ZQModeWalkThrough) ZQMode = ZQModeOff;
+        if (ZQMode == ZQModeStrong) {
             Speed = 3.0;
-        } else if (ZQMode == 4) {
+        } else if (ZQMode == ZQModeWalkThrough) {
             Speed = 16.0;
             SolidBool = 0;
         } else {
@@ -115,7 +116,7 @@ void DeveloperKeys() {
         }
     } else if (KeyDown(KEY_F2)) {
         --DayTime;
-        if (DayTime < 0) DayTime = 3;
+        if (DayTime < 0) DayTime = DayTimeDay;
     } else if (KeyDown(KEY_F3)) {
         PartyGold -= 1000;
         if (PartyGold < 0) PartyGold = 0;
@@ -158,7 +159,7 @@ void Rest1() {
 
 void CheckInput() {
     // Only while the player stands on a tile and no step has been started.
-    if (DirectBX == 0.0 && DirectBY == 0.0 && DirectBool == 0) CheckJoystick();
+    if (DirectBX == 0.0 && DirectBY == 0.0 && DirectBool == DirectBoolNone) CheckJoystick();
 }
 
 void CheckButtons() {

@@ -12,7 +12,8 @@ void CheckInput();    // the field logic, while the player stands exactly on a t
 void CheckButtons();  // one poll of joystick and keyboard; the result is in JButton
 void CheckKeys();     // the keyboard part of the poll, the hotkeys, the developer keys
 
-// True when the logical button of the last poll is the one stored for `role` (a JoystickSlot).
+// True when the logical button of the last poll is the one stored for `role` (a JoystickSlot);
+// never while nothing is pressed.
 bool ButtonPressed(int role);
 
 // The field frame's wait: `ms` milliseconds in short sleeps, with the sprite ticks run and

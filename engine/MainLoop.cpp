@@ -1,6 +1,7 @@
 #include "engine/MainLoop.h"
 
 #include "battle/Battle.h"
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -17,13 +18,9 @@ namespace lnf {
 namespace {
 
 constexpr int kFieldWait = 8;
-constexpr int16_t MenuStageGroupSpellResult = 856;
-constexpr int RTimeWaitButton = 10000;
-
-enum PauseSwitchValue : int16_t { PauseSwitchOff = 0, PauseSwitchArmed = 1, PauseSwitchWait = 2 };
 
 void HoldDeveloperStats() {
-    if (ZQMode != 3 && ZQMode != 4) return;
+    if (ZQMode != ZQModeStrong && ZQMode != ZQModeWalkThrough) return;
     Party[1].HP = 2000;
     Party[1].MP = 2000;
     for (int b = 1; b <= 4; ++b) {
@@ -86,11 +83,11 @@ void ResultPause() {
             if (SNumber > 0)
                 NextGroupSpellTarget();
             else
-                MenuStage = 0;
+                MenuStage = MenuStageNone;
         }
         PauseSwitch = PauseSwitchOff;
         JoySwitch = 0;
-        if (RTime == 0) MenuStage = 0;
+        if (RTime == 0) MenuStage = MenuStageNone;
     } else if (PauseSwitch == PauseSwitchArmed) {
         PauseSwitch = PauseSwitchWait;
     }

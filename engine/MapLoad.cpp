@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Codes.h"
 #include "data/FileIO.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -38,7 +39,6 @@ constexpr int kMaxPeople = kNPC - 1;              // 50
 constexpr int kMaxFlags = kPermFlags - 1;         // 300
 constexpr int kMaxMapId = kMapValues - 1;         // 1000
 constexpr int kMaxSpriteId = kSpriteBlocks - 1;   // 499
-constexpr int16_t kFlagTypeTeleport = 1;
 
 // The map whose cells are in the tables (0 before the first load).
 int loadedLandID = 0;
@@ -123,7 +123,7 @@ void SanitizePeopleAndFlags() {
     }
     for (int f = 1; f <= kMaxFlags; ++f) {
         PermFlagsDef& flag = PermFlags[f];
-        if (flag.Type != kFlagTypeTeleport) continue;
+        if (flag.Type != FlagTypeTeleport) continue;
         bool ok = flag.Amount >= 1 && flag.Amount <= kMaxMapId;
         if (ok) {
             const int last = MapValues[flag.Amount].Size == 0 ? kWorldSize - 1 : kTownSize - 1;
@@ -138,10 +138,11 @@ void SanitizePeopleAndFlags() {
 void ApplySavedState() {
     SaveFilesDef& saved = SaveFiles[LandID];
     for (int f = 1; f <= FlagsCount; ++f)
-        if (PermFlags[f].Type == 5) saved.PermFlag[f] = 0;
+        if (PermFlags[f].Type == FlagTypeDoor) saved.PermFlag[f] = 0;
     for (int n = 1; n <= kMaxPeople; ++n) {
         NPCDef& p = NPC[n];
-        p.DX = p.DY = p.MovingD = 0;
+        p.DX = p.DY = 0;
+        p.MovingD = DirectBoolNone;
         if (saved.NPCVisable[n] == 1) p.IsDead = 0;
         if (saved.NPCDead[n] == 1) p.IsDead = 1;
         // A person whose cell is not on the map is never drawn, moved or in the way.
@@ -196,8 +197,8 @@ bool LoadAnyMap(const char* MapName, bool world) {
 
     const MapValueDef& m = MapValues[LandID];
     PlayMusic(m.MusicID);
-    if (m.DayNightRotation == 2) DayTime = 3;
-    if (m.DayNightRotation == 3) DayTime = 1;
+    if (m.DayNightRotation == 2) DayTime = DayTimeDay;
+    if (m.DayNightRotation == 3) DayTime = DayTimeNight;
     // A town brings its people's speeches: the current game's speech file is read again (the
     // map stays loaded when it cannot be; the speeches keep what they held).
     if (!world && !LoadSpeeches(GameID)) Report(DataError());

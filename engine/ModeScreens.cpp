@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/Codes.h"
 #include "data/FileIO.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -54,6 +55,19 @@ int CentredX(BITMAP* picture) { return picture ? 310 - picture->w / 2 : 0; }
 void PaintSpeechLine(int id, int line, int x, int y) {
     if (id < 0 || id >= kSpeeches || line < 1 || line > 7) return;
     PaintStr("%s", x, y, White(), Speeches[id].Lines[line]);
+}
+
+// Up and Down move a list cursor within first..last, with a wait after each move; a press at
+// an end of the list does nothing.
+template <typename Cursor>
+void MoveListCursor(Cursor& cursor, int first, int last) {
+    if (ButtonPressed(ButtonUp) && cursor > first) {
+        --cursor;
+        Rest(200);
+    } else if (ButtonPressed(ButtonDown) && cursor < last) {
+        ++cursor;
+        Rest(200);
+    }
 }
 
 void FinishScreen() {
@@ -146,24 +160,8 @@ void TitleScreen() {
     PaintText("*Press ESC at anytime to end your game.", 170, 430, White());
 
     CheckButtons();
-    if (EasyModeSelect == 0) {
-        if (ButtonPressed(ButtonUp) && GameMenu > 1) {
-            --GameMenu;
-            Rest(200);
-        } else if (ButtonPressed(ButtonDown) && GameMenu < 2) {
-            ++GameMenu;
-            Rest(200);
-        }
-    }
-    if (EasyModeSelect == 1) {
-        if (ButtonPressed(ButtonUp) && EasyMode > 0) {
-            --EasyMode;
-            Rest(200);
-        } else if (ButtonPressed(ButtonDown) && EasyMode < 2) {
-            ++EasyMode;
-            Rest(200);
-        }
-    }
+    if (EasyModeSelect == 0) MoveListCursor(GameMenu, 1, 2);
+    if (EasyModeSelect == 1) MoveListCursor(EasyMode, 0, 2);
     if (ButtonPressed(ButtonConfirm)) {
         if (EasyModeSelect == 0) {
             PlaySound(SoundConfirm);
@@ -202,7 +200,7 @@ void StoryScreen() {
         Rest(250);
         GameStart = GameStartPlay;
         t = 470;
-        LandID = (GameID == 4) ? 166 : 1;
+        LandID = StartingLandID();
         const std::string name = TextOf(MapValues[LandID].Name);
         if (!LoadMap(name.c_str())) return StopGame(DataError());
         EnableSolidBlocks();
@@ -232,12 +230,12 @@ void EndingScreen() {
 void DeathScreen() {
     ReleaseBackPage();
     DisplayScreen();
-    if (Dark > 0) PaintDarkness();
+    if (Dark > DarkOff) PaintDarkness();
     PaintBackground();
     DisplayMainWindow();
     NoRepeat = 1;
     Face = 1;
-    Faceing = 1;
+    Faceing = FaceingDown;
     PlayMusic(MusicDeath);
     PaintText("Thou art Dead.", 145, 335, Red());
     ShowAndSwap();
@@ -248,18 +246,15 @@ void DeathScreen() {
     GameStart = GameStartTitle;
     EasyModeSelect = 0;
     DirectBX = DirectBY = 0.0;
-    DirectBool = 0;
+    DirectBool = DirectBoolNone;
     BattleBool = 0;
     for (BITMAP* p : page)
         if (p) clear_to_color(p, makecol(0, 0, 0));
     ClearCanvas();
     if (!LoadCharacters()) return StopGame(DataError());
     NewGame();
-    Dark = 0;
-    LandID = (GameID == 4) ? 166 : 1;
-    const int game = (GameID >= 1 && GameID < kSetupGame) ? GameID : 0;
-    SpriteX = SetupGame[game].StartingX;
-    SpriteY = SetupGame[game].StartingY;
+    Dark = DarkOff;
+    PlaceAtGameStart();
 }
 
 }  // namespace lnf

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -14,19 +15,6 @@
 namespace lnf {
 
 namespace {
-
-// Object numbers of the screen datafile.
-enum ScreenObject {
-    ScreenRepel = 0,
-    ScreenCursor = 1,
-    ScreenDark = 2,
-    ScreenDark2 = 3,
-    ScreenECursor = 4,
-    ScreenEndFirst = 5,    // 5..8: games 1..4
-    ScreenMainTitle = 9,
-    ScreenStoryFirst = 10, // 10..13
-    ScreenTitleFirst = 14, // 14..17
-};
 
 BITMAP* Picture(DATAFILE* data, int object) {
     if (object < 0 || object >= DatafileCount(data) || data[object].type != DAT_BITMAP)
@@ -59,30 +47,27 @@ void SetupSheetCells() {
     }
 }
 
-bool LoadData() {
-    const bool setupRead = LoadSetupGame();
-    LandID = (GameID == 4) ? 166 : 1;
-    const int game = (GameID >= 1 && GameID < kSetupGame) ? GameID : 0;
-    const SetupGameDef& setup = SetupGame[game];
-    SaveFilesDef& world = SaveFiles[1];
-    world.ShipLandID = 1;
-    world.ShipX = setup.ShipX;
-    world.ShipY = setup.ShipY;
-    world.BirdLandID = 1;
-    world.BirdX = setup.BirdX;
-    world.BirdY = setup.BirdY;
-    world.ShipOwn = 0;
-    world.BirdOwn = 0;
+int StartingLandID() { return GameID == 4 ? 166 : 1; }
+
+void PlaceAtGameStart() {
+    LandID = StartingLandID();
+    const SetupGameDef& setup = CurrentSetupGame();
     SpriteX = setup.StartingX;
     SpriteY = setup.StartingY;
+}
+
+bool LoadData() {
+    const bool setupRead = LoadSetupGame();
+    PlaceAtGameStart();
+    PlaceShipAndBird();
 
     Face = 1;
     SetupSheetCells();
 
-    Menu[1].CommandIDCount = 6;
+    Menu[MenuStageMain].CommandIDCount = 6;
     Menu[2].CommandIDCount = 6;
-    Menu[4].CommandIDCount = 6;
-    Menu[897].CommandIDCount = 50;
+    Menu[MenuStageStatus].CommandIDCount = 6;
+    Menu[MenuStageStatusSpells].CommandIDCount = 50;
 
     if (DisSound == 0) {
         for (int n = 0; n < kTunes; ++n)
@@ -100,15 +85,15 @@ bool LoadData() {
     SetupSpells();
 
     Face = 1;
-    Faceing = 1;
-    DirectBool = 0;
+    Faceing = FaceingDown;
+    DirectBool = DirectBoolNone;
     DirectBX = DirectBY = 0.0;
     BattleBool = 0;
     BattleStage = 0;
     ReturnSelected = 1;
     RepelOn = 0;
 
-    Menu[3].CommandIDCount = CharBattleCount;
+    Menu[MenuStageStatusWho].CommandIDCount = CharBattleCount;
     return setupRead;
 }
 

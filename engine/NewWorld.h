@@ -14,6 +14,10 @@ bool LoadData();
 
 // The cell tables alone (steps of LoadData).
 void SetupSheetCells();
+// The map a play of the current game starts on: 166 for the fourth game, 1 for the others.
+int StartingLandID();
+// The player on that map at the starting position of the current game's set-up.
+void PlaceAtGameStart();
 
 // Takes every picture out of the screen, monster and graphics datafiles (which must be loaded
 // and checked): cursors, monster pictures 1..MonsterPictureCount(), darkness and repel

@@ -16,6 +16,7 @@ bool acquired = false;
 BITMAP* acquiredPage = nullptr;
 BITMAP* shownPage = nullptr;
 ShowHook showHook = nullptr;
+unsigned canvasDraws = 0;
 
 // Whether the top-left 640 x 480 pixels of two bitmaps are the same.
 bool SameImage(BITMAP* a, BITMAP* b) {
@@ -62,6 +63,7 @@ bool CreatePages() {
     // more than drawing into a memory bitmap (on X11 every line written to the virtual screen
     // goes through the driver), so it lives in memory.
     vimage = create_bitmap(kCanvasW, kCanvasH);
+    CanvasDrawn();
     if (page[0] == nullptr || page[1] == nullptr || vimage == nullptr) {
         DestroyPages();
         return false;
@@ -74,6 +76,7 @@ bool CreateMemoryPages() {
     page[0] = create_bitmap(kPageW, kPageH);
     page[1] = create_bitmap(kPageW, kPageH);
     vimage = create_bitmap(kCanvasW, kCanvasH);
+    CanvasDrawn();
     videoPages = false;
     if (page[0] == nullptr || page[1] == nullptr || vimage == nullptr) {
         DestroyPages();
@@ -91,6 +94,7 @@ void DestroyPages() {
     if (videoPages && screen != nullptr && shownPage != nullptr) show_video_bitmap(screen);
     if (vimage) destroy_bitmap(vimage);
     vimage = nullptr;
+    CanvasDrawn();
     for (BITMAP*& p : page) {
         if (p) destroy_bitmap(p);
         p = nullptr;
@@ -125,8 +129,13 @@ void ClearBackPage() {
 }
 
 void ClearCanvas() {
+    CanvasDrawn();
     if (vimage) clear_to_color(vimage, makecol(0, 0, 0));
 }
+
+void CanvasDrawn() { ++canvasDraws; }
+
+unsigned CanvasDrawCount() { return canvasDraws; }
 
 void ShowBackPage() {
     BITMAP* back = BackPage();

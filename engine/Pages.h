@@ -29,6 +29,11 @@ void AcquireBackPage();     // locks a video back page for drawing; nothing for 
 void ReleaseBackPage();     // unlocks it, when locked
 void ClearBackPage();       // to black
 void ClearCanvas();         // vimage to black
+// Every drawing into the map canvas counts here (the painters of the canvas, ClearCanvas, a
+// new canvas), so the map view knows whether the canvas still holds what it drew last. Code
+// that draws into vimage by other means calls CanvasDrawn() too.
+void CanvasDrawn();
+unsigned CanvasDrawCount();
 void ShowBackPage();        // the back page goes on screen
 void SwapPages();           // page_num = 1 - page_num
 void ShowAndSwap();

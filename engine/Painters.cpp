@@ -7,6 +7,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
 #include "engine/Pages.h"
@@ -56,10 +60,11 @@ int SheetSet() {
 namespace {
 
 // The copy of one cell between two 16-bit memory bitmaps, line by line through their line
-// pointers, clipped like the library's copy: the map view makes hundreds of these per frame,
-// and the library's per-line bank switching costs more than the copy itself.
+// pointers, clipped like the library's copy and further to the box (clipL, clipT) to
+// (clipR, clipB), right and bottom excluded: the map view makes hundreds of these per frame,
+// and the library's per-line bank switching and per-pixel mask test cost more than the copy.
 bool CopyCellDirect(BITMAP* target, BITMAP* sheet, int sx, int sy, int x, int y, int w, int h,
-                    bool masked) {
+                    bool masked, int clipL, int clipT, int clipR, int clipB) {
     if (!is_memory_bitmap(target) || !is_memory_bitmap(sheet) ||
         bitmap_color_depth(target) != 16 || bitmap_color_depth(sheet) != 16)
         return false;
@@ -68,53 +73,140 @@ bool CopyCellDirect(BITMAP* target, BITMAP* sheet, int sx, int sy, int x, int y,
     if (sy < 0) { h += sy; y -= sy; sy = 0; }
     if (sx + w > sheet->w) w = sheet->w - sx;
     if (sy + h > sheet->h) h = sheet->h - sy;
-    // Clip to the target's clipping rectangle.
-    const int cl = target->clip ? target->cl : 0, ct = target->clip ? target->ct : 0;
-    const int cr = target->clip ? target->cr : target->w, cb = target->clip ? target->cb : target->h;
+    // Clip to the target's clipping rectangle and to the box.
+    int cl = target->clip ? target->cl : 0, ct = target->clip ? target->ct : 0;
+    int cr = target->clip ? target->cr : target->w, cb = target->clip ? target->cb : target->h;
+    if (clipL > cl) cl = clipL;
+    if (clipT > ct) ct = clipT;
+    if (clipR < cr) cr = clipR;
+    if (clipB < cb) cb = clipB;
     if (x < cl) { w -= cl - x; sx += cl - x; x = cl; }
     if (y < ct) { h -= ct - y; sy += ct - y; y = ct; }
     if (x + w > cr) w = cr - x;
     if (y + h > cb) h = cb - y;
     if (w <= 0 || h <= 0) return true;
+    if (!masked) {
+        const std::size_t bytes = static_cast<std::size_t>(w) * 2;
+        for (int j = 0; j < h; ++j) {
+            const uint16_t* from = reinterpret_cast<const uint16_t*>(sheet->line[sy + j]) + sx;
+            uint16_t* to = reinterpret_cast<uint16_t*>(target->line[y + j]) + x;
+            if (w == kCell)
+                std::memcpy(to, from, kCell * 2);  // a whole cell row: a fixed-size copy
+            else
+                std::memcpy(to, from, bytes);
+        }
+        return true;
+    }
+    // Masked: each pixel is the sheet's unless that is the mask colour, chosen without a branch
+    // per pixel (eight at a time where the processor has 128-bit integer operations).
     const uint16_t mask = static_cast<uint16_t>(bitmap_mask_color(sheet));
+#if defined(__SSE2__)
+    const __m128i masks = _mm_set1_epi16(static_cast<short>(mask));
+#endif
     for (int j = 0; j < h; ++j) {
         const uint16_t* from = reinterpret_cast<const uint16_t*>(sheet->line[sy + j]) + sx;
         uint16_t* to = reinterpret_cast<uint16_t*>(target->line[y + j]) + x;
-        if (!masked) {
-            std::memcpy(to, from, static_cast<std::size_t>(w) * 2);
-        } else {
-            for (int i = 0; i < w; ++i)
-                if (from[i] != mask) to[i] = from[i];
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 8 <= w; i += 8) {
+            const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+            const __m128i keep = _mm_cmpeq_epi16(src, masks);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm_or_si128(_mm_and_si128(keep, dst), _mm_andnot_si128(keep, src)));
         }
+#endif
+        for (; i < w; ++i) to[i] = from[i] == mask ? to[i] : from[i];
     }
     return true;
+}
+
+constexpr int kNoClip = 1 << 30;
+
+void CopyCell(BITMAP* target, const CellCopy& copy, int clipL, int clipT, int clipR,
+              int clipB) {
+    if (target == nullptr || copy.sheet == nullptr || copy.size <= 0) return;
+    const int size = copy.size > kCell ? kCell : copy.size;
+    const int sx = kCell * copy.cellX, sy = kCell * copy.cellY;
+    if (target == vimage) CanvasDrawn();
+    if (CopyCellDirect(target, copy.sheet, sx, sy, copy.x, copy.y, size, size, copy.masked,
+                       clipL, clipT, clipR, clipB))
+        return;
+    // Other bitmaps (video pages, other depths): the library's copy, inside the box.
+    const bool boxed = clipL != -kNoClip;
+    if (boxed && (clipL >= clipR || clipT >= clipB)) return;
+    int ol, ot, or_, ob;
+    get_clip_rect(target, &ol, &ot, &or_, &ob);
+    const int oldClip = get_clip_state(target);
+    if (boxed) {
+        if (!oldClip) set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
+        add_clip_rect(target, clipL, clipT, clipR - 1, clipB - 1);
+        set_clip_state(target, TRUE);
+    }
+    if (copy.masked)
+        masked_blit(copy.sheet, target, sx, sy, copy.x, copy.y, size, size);
+    else
+        blit(copy.sheet, target, sx, sy, copy.x, copy.y, size, size);
+    if (boxed) {
+        set_clip_rect(target, ol, ot, or_, ob);
+        set_clip_state(target, oldClip);
+    }
 }
 
 }  // namespace
 
 void PaintCell(BITMAP* target, BITMAP* sheet, int cellX, int cellY, int x, int y, bool masked,
                int size) {
-    if (target == nullptr || sheet == nullptr || size <= 0) return;
-    if (size > kCell) size = kCell;
-    const int sx = kCell * cellX, sy = kCell * cellY;
-    if (CopyCellDirect(target, sheet, sx, sy, x, y, size, size, masked)) return;
+    CopyCell(target, CellCopy{sheet, cellX, cellY, x, y, size, masked}, -kNoClip, -kNoClip,
+             kNoClip, kNoClip);
+}
+
+void PaintCellCopy(BITMAP* target, const CellCopy& copy) {
+    CopyCell(target, copy, -kNoClip, -kNoClip, kNoClip, kNoClip);
+}
+
+void PaintCellCopyInside(BITMAP* target, const CellCopy& copy, int left, int top, int right,
+                         int bottom) {
+    CopyCell(target, copy, left, top, right, bottom);
+}
+
+void PaintPicturePart(BITMAP* target, BITMAP* picture, int sx, int sy, int x, int y, int w,
+                      int h, bool masked) {
+    if (target == nullptr || picture == nullptr) return;
+    if (target == vimage) CanvasDrawn();
+    if (CopyCellDirect(target, picture, sx, sy, x, y, w, h, masked, -kNoClip, -kNoClip, kNoClip,
+                       kNoClip))
+        return;
     if (masked)
-        masked_blit(sheet, target, sx, sy, x, y, size, size);
+        masked_blit(picture, target, sx, sy, x, y, w, h);
     else
-        blit(sheet, target, sx, sy, x, y, size, size);
+        blit(picture, target, sx, sy, x, y, w, h);
 }
 
-void PaintBlockLayer1(int BID, int X, int Y) {
-    if (!ValidBlock(BID)) return;
-    PaintCell(vimage, BySet(IFirstBlocks1, IFirstBlocks2, IFirstBlocks3), Blocks1[BID].X,
-              Blocks1[BID].Y, kCell * X, kCell * Y, false);
+CellCopy BlockLayer1Copy(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return CellCopy{};
+    return CellCopy{BySet(IFirstBlocks1, IFirstBlocks2, IFirstBlocks3), Blocks1[BID].X,
+                    Blocks1[BID].Y, kCell * X, kCell * Y, kCell, false};
 }
 
-void PaintBlockLayer2(int BID, int X, int Y) {
-    if (!ValidBlock(BID)) return;
-    PaintCell(vimage, BySet(ISecondBlocks1, ISecondBlocks2, ISecondBlocks3), Blocks2[BID].X,
-              Blocks2[BID].Y, kCell * X, kCell * Y, true);
+CellCopy BlockLayer2Copy(int BID, int X, int Y) {
+    if (!ValidBlock(BID)) return CellCopy{};
+    return CellCopy{BySet(ISecondBlocks1, ISecondBlocks2, ISecondBlocks3), Blocks2[BID].X,
+                    Blocks2[BID].Y, kCell * X, kCell * Y, kCell, true};
 }
+
+CellCopy MiscCopy(int PX, int PY, int X, int Y) {
+    return CellCopy{IMisc1, PX, PY, kCell * X, kCell * Y, kCell, true};
+}
+
+CellCopy NPCCopy(int PX, int PY, int X, int Y) {
+    BITMAP* sheet = SpriteSheet(PY);
+    return CellCopy{sheet, PX, PY, X, Y, kCell, true};
+}
+
+void PaintBlockLayer1(int BID, int X, int Y) { PaintCellCopy(vimage, BlockLayer1Copy(BID, X, Y)); }
+
+void PaintBlockLayer2(int BID, int X, int Y) { PaintCellCopy(vimage, BlockLayer2Copy(BID, X, Y)); }
 
 void PaintMapBlockLayer1(int BID, int X, int Y) {
     if (!ValidBlock(BID)) return;
@@ -128,14 +220,9 @@ void PaintMapBlockLayer2(int BID, int X, int Y) {
               Blocks2[BID].Y, MapPixel * X, MapPixel * Y, true, MapPixel);
 }
 
-void PaintMisc(int PX, int PY, int X, int Y) {
-    PaintCell(vimage, IMisc1, PX, PY, kCell * X, kCell * Y, true);
-}
+void PaintMisc(int PX, int PY, int X, int Y) { PaintCellCopy(vimage, MiscCopy(PX, PY, X, Y)); }
 
-void PaintNPC(int PX, int PY, int X, int Y) {
-    BITMAP* sheet = SpriteSheet(PY);
-    PaintCell(vimage, sheet, PX, PY, X, Y, true);
-}
+void PaintNPC(int PX, int PY, int X, int Y) { PaintCellCopy(vimage, NPCCopy(PX, PY, X, Y)); }
 
 void PaintSprite(int PX, int PY, int X, int Y) {
     BITMAP* sheet = SpriteSheet(PY);
@@ -257,6 +344,7 @@ void PaintBool(const char* Txt, int X, int Y, int PColor, int PBool) {
     PaintStr(Txt, X, Y, PColor, std::string_view(PBool == 1 ? "True" : "False"));
 }
 void PaintDeathText(const char* Txt, int X, int Y, int PColor) {
+    CanvasDrawn();
     PaintText(vimage, Txt, X, Y, PColor);
 }
 

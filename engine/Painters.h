@@ -34,6 +34,37 @@ int SheetSet();
 void PaintCell(BITMAP* target, BITMAP* sheet, int cellX, int cellY, int x, int y, bool masked,
                int size = 32);
 
+// One cell copy as a painter makes it; a null sheet draws nothing.
+struct CellCopy {
+    BITMAP* sheet = nullptr;
+    int cellX = 0, cellY = 0;  // the sheet cell
+    int x = 0, y = 0;          // the target pixel of its top-left corner
+    int size = 32;
+    bool masked = false;
+    bool operator==(const CellCopy& o) const {
+        return sheet == o.sheet && cellX == o.cellX && cellY == o.cellY && x == o.x && y == o.y &&
+               size == o.size && masked == o.masked;
+    }
+    bool operator!=(const CellCopy& o) const { return !(*this == o); }
+};
+void PaintCellCopy(BITMAP* target, const CellCopy& copy);
+// The same, drawing only inside the box (left, top) to (right, bottom), right and bottom
+// excluded.
+void PaintCellCopyInside(BITMAP* target, const CellCopy& copy, int left, int top, int right,
+                         int bottom);
+
+// A w x h part of a picture from its pixel (sx, sy) to pixel (x, y) of target, clipped and
+// drawn as the library's blit (opaque) or masked_blit (masked) draws it.
+void PaintPicturePart(BITMAP* target, BITMAP* picture, int sx, int sy, int x, int y, int w,
+                      int h, bool masked);
+
+// The copies the canvas painters below make, with the sheet of the DayTime set at the time of
+// the call (what PaintBlockLayer1, PaintBlockLayer2, PaintMisc and PaintNPC draw).
+CellCopy BlockLayer1Copy(int BID, int X, int Y);
+CellCopy BlockLayer2Copy(int BID, int X, int Y);
+CellCopy MiscCopy(int PX, int PY, int X, int Y);
+CellCopy NPCCopy(int PX, int PY, int X, int Y);
+
 // Cell painters.
 void PaintBlockLayer1(int BID, int X, int Y);     // canvas tile, opaque
 void PaintBlockLayer2(int BID, int X, int Y);     // canvas tile, masked

@@ -10,12 +10,14 @@
 // position and count up until the slide ends.
 #include <atomic>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Host.h"
 #include "engine/MapCoords.h"
 #include "engine/People.h"
+#include "engine/WalkCells.h"
 
 namespace lnf {
 
@@ -23,23 +25,15 @@ namespace {
 
 std::atomic<int> pendingTicks{0};
 
-enum Move : int16_t { MoveNone = 0, MoveUp = 1, MoveRight = 2, MoveDown = 3, MoveLeft = 4 };
-
-int PeopleOnMap() { return NPCCount < 0 ? 0 : (NPCCount < kNPC ? NPCCount : kNPC - 1); }
-
-void SetSolid(int column, int row, uint8_t code) {
-    if (CellOnCurrentMap(column, row)) Solids[column][row].Passable = code;
-}
-
 // The player's cell, and the cell of the step under way, are never wandered into.
 bool PlayerCell(int column, int row) {
     int px = ColumnOfStored(SpriteX), py = SpriteY;
     if (px == column && py == row) return true;
     switch (DirectBool) {
-        case MoveUp: --py; break;
-        case MoveRight: ++px; break;
-        case MoveDown: ++py; break;
-        case MoveLeft: --px; break;
+        case DirectBoolUp: --py; break;
+        case DirectBoolRight: ++px; break;
+        case DirectBoolDown: ++py; break;
+        case DirectBoolLeft: --px; break;
         default: return false;
     }
     return px == column && py == row;
@@ -47,7 +41,7 @@ bool PlayerCell(int column, int row) {
 
 bool FreeForPeople(int column, int row) {
     if (!CellOnCurrentMap(column, row)) return false;
-    if (Solids[column][row].Passable != 0) return false;
+    if (Solids[column][row].Passable != PassableFree) return false;
     if (!CurrentMapIsWorld() && NMapBlocks[column][row].NPCUnWalkable != 0) return false;
     return !PlayerCell(column, row);
 }
@@ -62,13 +56,13 @@ void StartMove(NPCDef& p, int roll) {
     int dx = 0, dy = 0;
     int16_t faceing, move;
     if (roll <= 25) {
-        dy = -1, faceing = 2, move = MoveUp;
+        dy = -1, faceing = FaceingUp, move = DirectBoolUp;
     } else if (roll <= 50) {
-        dy = 1, faceing = 1, move = MoveDown;
+        dy = 1, faceing = FaceingDown, move = DirectBoolDown;
     } else if (roll <= 75) {
-        dx = -1, faceing = 4, move = MoveLeft;
+        dx = -1, faceing = FaceingLeft, move = DirectBoolLeft;
     } else {
-        dx = 1, faceing = 3, move = MoveRight;
+        dx = 1, faceing = FaceingRight, move = DirectBoolRight;
     }
     const int tx = p.X + dx, ty = p.Y + dy;
     if (!FreeForPeople(tx, ty)) return;  // no move and no turn this tick
@@ -76,12 +70,12 @@ void StartMove(NPCDef& p, int roll) {
     p.Faceing = faceing;
     p.Face = static_cast<int16_t>(2 * faceing);
     p.MovingD = move;
-    SetSolid(p.X, p.Y, 0);
-    SetSolid(tx, ty, 1);
-    if (move == MoveDown) {
+    SetSolidAt(p.X, p.Y, PassableFree);
+    SetSolidAt(tx, ty, PassableBlocked);
+    if (move == DirectBoolDown) {
         p.Y = static_cast<int16_t>(ty);
         p.DY = 32;
-    } else if (move == MoveRight) {
+    } else if (move == DirectBoolRight) {
         p.X = static_cast<int16_t>(tx);
         p.DX = 32;
     }
@@ -136,7 +130,7 @@ void CheckNPCMovement() {
         const int r2 = Rand() % 100 + 1;
         // A move under way (also one just started up or left, whose slide is still 0) is
         // finished before the next.
-        if (p.DX != 0 || p.DY != 0 || p.MovingD != MoveNone) continue;
+        if (p.DX != 0 || p.DY != 0 || p.MovingD != DirectBoolNone) continue;
         StartMove(p, r2);
     }
 }
@@ -147,19 +141,19 @@ void ContinueNPCMove() {
         NPCDef& p = NPC[n];
         bool ended = false;
         switch (p.MovingD) {
-            case MoveUp:
+            case DirectBoolUp:
                 if (++p.DY > 32) {
                     --p.Y;
                     ended = true;
                 }
                 break;
-            case MoveRight:
+            case DirectBoolRight:
                 ended = --p.DX < 1;
                 break;
-            case MoveDown:
+            case DirectBoolDown:
                 ended = --p.DY < 1;
                 break;
-            case MoveLeft:
+            case DirectBoolLeft:
                 if (++p.DX > 32) {
                     --p.X;
                     ended = true;
@@ -170,8 +164,8 @@ void ContinueNPCMove() {
         }
         if (ended) {
             // The cell was taken at the start; a person hidden during the slide leaves it free.
-            if (p.IsDead == 0) SetSolid(p.X, p.Y, 1);
-            p.MovingD = MoveNone;
+            if (p.IsDead == 0) SetSolidAt(p.X, p.Y, PassableBlocked);
+            p.MovingD = DirectBoolNone;
             p.DX = p.DY = 0;
         }
     }

@@ -1,16 +1,15 @@
 // The solidity grid: one walking code per cell of the current map.
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/MapCoords.h"
 #include "engine/Maps.h"
+#include "engine/WalkCells.h"
 
 namespace lnf {
 
 namespace {
-
-constexpr int16_t kFlagTypeDoor = 5;
-constexpr int8_t kZQModeWalkThrough = 4;
 
 const BlocksDef& Block(const BlocksDef (&blocks)[kBlocks], int id) {
     return blocks[id >= 0 && id < kBlocks ? id : 0];
@@ -20,8 +19,8 @@ const BlocksDef& Block(const BlocksDef (&blocks)[kBlocks], int id) {
 uint8_t TerrainCode(int id1, int id2) {
     const int16_t p1 = Block(Blocks1, id1).Passable;
     const int16_t p2 = Block(Blocks2, id2).Passable;
-    uint8_t code = (p1 != 0 || p2 != 0) ? 1 : 0;
-    if (p1 > 1) code = static_cast<uint8_t>(p1);  // a one-way code of layer 1
+    uint8_t code = (p1 != 0 || p2 != 0) ? PassableBlocked : PassableFree;
+    if (p1 > PassableBlocked) code = static_cast<uint8_t>(p1);  // a one-way code of layer 1
     if (id1 == 74 || id1 == 75 || id2 == 32 || id2 == 33) code = 0;
     return code;
 }
@@ -47,37 +46,37 @@ uint8_t TerrainCodeAt(int column, int row) {
 void OccupiedCell(const NPCDef& p, int& column, int& row) {
     column = p.X;
     row = p.Y;
-    if (p.MovingD == 1) row = p.Y - 1;
-    if (p.MovingD == 4) column = p.X - 1;
+    if (p.MovingD == DirectBoolUp) row = p.Y - 1;
+    if (p.MovingD == DirectBoolLeft) column = p.X - 1;
 }
 
 bool LockedDoor(int f) {
-    return PermFlags[f].Type == kFlagTypeDoor && LandID >= 0 && LandID < kSaveFiles &&
+    return PermFlags[f].Type == FlagTypeDoor && LandID >= 0 && LandID < kSaveFiles &&
            SaveFiles[LandID].PermFlag[f] == 0;
 }
 
 }  // namespace
 
 uint8_t SolidCellCode(int column, int row) {
-    if (!CellOnCurrentMap(column, row)) return 1;
+    if (!CellOnCurrentMap(column, row)) return PassableBlocked;
     uint8_t code = TerrainCodeAt(column, row);
-    const int people = NPCCount < kNPC ? NPCCount : kNPC - 1;
+    const int people = PeopleOnMap();
     for (int n = 1; n <= people; ++n) {
         if (NPC[n].IsDead != 0) continue;
         int x, y;
         OccupiedCell(NPC[n], x, y);
-        if (x == column && y == row) code = 1;
+        if (x == column && y == row) code = PassableBlocked;
     }
-    const int flags = FlagsCount < kPermFlags ? FlagsCount : kPermFlags - 1;
+    const int flags = FlagsOnMap();
     for (int f = 1; f <= flags; ++f)
         if (LockedDoor(f) && ColumnOfStored(PermFlags[f].X) == column && PermFlags[f].Y == row)
-            code = 1;
+            code = PassableBlocked;
     return code;
 }
 
 void EnableSolidBlocks() {
     SolidBool = SaveFiles[1].InBird != 0 ? 0 : 1;
-    if (ZQMode == kZQModeWalkThrough) return;  // the grid of the map before stays
+    if (ZQMode == ZQModeWalkThrough) return;  // the grid of the map before stays
 
     if (CurrentMapIsWorld())
         RebuildTerrain(MapBlocks, kWorldSize - 1);
@@ -86,17 +85,17 @@ void EnableSolidBlocks() {
 
     // People and locked doors block whatever lies beneath; one pass over each table gives the
     // same grid as testing every cell against every person and flag.
-    const int people = NPCCount < kNPC ? NPCCount : kNPC - 1;
+    const int people = PeopleOnMap();
     for (int n = 1; n <= people; ++n) {
         if (NPC[n].IsDead != 0) continue;
         int x, y;
         OccupiedCell(NPC[n], x, y);
-        if (CellOnCurrentMap(x, y)) Solids[x][y].Passable = 1;
+        if (CellOnCurrentMap(x, y)) Solids[x][y].Passable = PassableBlocked;
     }
-    const int flags = FlagsCount < kPermFlags ? FlagsCount : kPermFlags - 1;
+    const int flags = FlagsOnMap();
     for (int f = 1; f <= flags; ++f) {
         const int x = ColumnOfStored(PermFlags[f].X), y = PermFlags[f].Y;
-        if (LockedDoor(f) && CellOnCurrentMap(x, y)) Solids[x][y].Passable = 1;
+        if (LockedDoor(f) && CellOnCurrentMap(x, y)) Solids[x][y].Passable = PassableBlocked;
     }
 }
 
@@ -104,7 +103,7 @@ void DisableSolidBlocks() {
     SolidBool = 1;
     const int last = CurrentMapLastCell();
     for (int x = 1; x <= last; ++x)
-        for (int y = 1; y <= last; ++y) Solids[x][y].Passable = 0;
+        for (int y = 1; y <= last; ++y) Solids[x][y].Passable = PassableFree;
 }
 
 }  // namespace lnf

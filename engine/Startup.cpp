@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/Codes.h"
 #include "data/FileIO.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kProgram = "LNFPlay";
 constexpr const char* kDeveloperMarker = "ZQMode";
-constexpr int kPlayedPriorDone = 100;
 
 std::string stopMessage;
 bool graphicsModeSet = false;
@@ -142,8 +142,8 @@ int StartUp() {
     LoadFileGameEnd1();
     LoadFileGameEnd2();
     LoadFileGameEnd3();
-    SMax = (PlayedPrior1 == kPlayedPriorDone && PlayedPrior2 == kPlayedPriorDone &&
-            PlayedPrior3 == kPlayedPriorDone && ZQEdit == 1)
+    SMax = (PlayedPrior1 == PlayedPriorDone && PlayedPrior2 == PlayedPriorDone &&
+            PlayedPrior3 == PlayedPriorDone && ZQEdit == 1)
                ? 4
                : 3;
     NewGame();

@@ -2,6 +2,7 @@
 // members' revival count, the hurting and healing tiles, poison, regeneration from equipment,
 // and the outside points and return squares recorded by stepping on them.
 #include "battle/Battle.h"
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -15,16 +16,6 @@ namespace lnf {
 int DarkStep = 0;
 
 namespace {
-
-// Tile effect codes (BlocksDef::HPMPType).
-enum HPMPTypeCode : int16_t {
-    HPMPTypeHurtHP = 1,
-    HPMPTypeHurtMP = 2,
-    HPMPTypeHurtBoth = 3,
-    HPMPTypeHealHP = 4,
-    HPMPTypeHealMP = 5,
-    HPMPTypeHealBoth = 6,
-};
 
 constexpr double kUndeadReviveSteps = 140.0;
 constexpr int kLightSteps = 100;
@@ -147,12 +138,12 @@ void StepOnFlags() {
     for (int f = 1; f <= FlagsOnMap(); ++f) {
         const PermFlagsDef& flag = PermFlags[f];
         if (flag.X != SpriteX || flag.Y != SpriteY || flag.Amount <= 0) continue;
-        if (flag.Type == kFlagTypeOutsidePoint) {
+        if (flag.Type == FlagTypeOutsidePoint) {
             SaveFilesDef& world = SaveFiles[1];
             world.OutsideLandID = static_cast<int16_t>(LandID);
             world.OutsideX = static_cast<int16_t>(SpriteX);
             world.OutsideY = static_cast<int16_t>(SpriteY);
-        } else if (flag.Type == kFlagTypeReturnSquare) {
+        } else if (flag.Type == FlagTypeReturnSquare) {
             RecordReturnSquare(flag.Amount);
         }
     }
@@ -170,7 +161,7 @@ void StepTaken() {
         ++DarkStep;
     else
         DarkStep = 0;
-    if (ZQMode > 2) DarkStep = 0;
+    if (ZQMode >= ZQModeStrong) DarkStep = 0;
     if (DarkStep > kLightSteps) {
         Dark = DarkOn;
         DarkStep = 0;

@@ -1,5 +1,6 @@
 // Step-on teleport squares: after every completed step, a teleport square under the player
 // moves the party to its target, on this map or another, when it works at this time of day.
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -14,13 +15,6 @@
 namespace lnf {
 
 namespace {
-
-// Teleport squares by time of day (PermFlagsDef::DayNight).
-enum DayNightCode : int16_t {
-    DayNightAny = 0,
-    DayNightDay = 1,
-    DayNightNight = 2,
-};
 
 constexpr int kLongTeleportBlock = 32;  // layer-1 block of the slow teleport
 constexpr int kLongTeleportPause = 10000;
@@ -88,7 +82,7 @@ void LinkSteps() {
     for (int f = 1; f <= FlagsOnMap(); ++f) {
         const PermFlagsDef flag = PermFlags[f];  // a load replaces the table
         if (flag.X != SpriteX || flag.Y != SpriteY || PartyFlies()) continue;
-        if (flag.Type != kFlagTypeTeleport) continue;
+        if (flag.Type != FlagTypeTeleport) continue;
         if (!WorksNow(flag.DayNight)) continue;
         // A target outside the map table, without a name, or off its map's cells is refused.
         const int target = flag.Amount;

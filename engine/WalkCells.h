@@ -1,24 +1,16 @@
 // Cells, blocks and table bounds shared by the walking step, the per-step effects, the teleport
-// squares and the field logic. Every lookup stays inside its table: a cell off the current map,
-// a block id outside the block table, a count beyond its table or a member id outside the party
-// is never used as an index.
+// squares, the solidity grid, the wandering people, the map view and the field logic. Every
+// lookup stays inside its table: a cell off the current map, a block id outside the block
+// table, a count beyond its table or a member id outside the party is never used as an index.
 #pragma once
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/MapCoords.h"
-#include "engine/Walking.h"
 
 namespace lnf {
-
-// Codes owned elsewhere, under names of their own so the owners' names never clash: flag square
-// kinds (PermFlagsDef::Type) acted on by stepping, and grid codes (Solids).
-constexpr int16_t kFlagTypeTeleport = 1;
-constexpr int16_t kFlagTypeReturnSquare = 8;
-constexpr int16_t kFlagTypeOutsidePoint = 9;
-constexpr uint8_t kPassableFree = 0;
-constexpr uint8_t kPassableBlocked = 1;
 
 // Where a direction leads: the column and row offsets of the cell ahead.
 inline int ColumnStep(int direction) {
@@ -51,7 +43,8 @@ inline const BlocksDef& Layer1Block(int id) {
 // The grid code of a cell of the current map; blocked off the map. Writes off the map are
 // dropped.
 inline int SolidAt(int column, int row) {
-    return CellOnCurrentMap(column, row) ? Solids[column][row].Passable : kPassableBlocked;
+    if (!CellOnCurrentMap(column, row)) return PassableBlocked;
+    return Solids[column][row].Passable;
 }
 inline void SetSolidAt(int column, int row, uint8_t code) {
     if (CellOnCurrentMap(column, row)) Solids[column][row].Passable = code;

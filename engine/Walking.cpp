@@ -3,6 +3,7 @@
 #include "engine/Walking.h"
 
 #include "battle/Battle.h"
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -67,11 +68,11 @@ void CompleteStep(int direction) {
 
     // On a town map the player's cell is blocked, so that people do not walk into the player;
     // a teleport square stays free.
-    if (!world) SetSolidAt(PlayerColumn(), PlayerRow(), kPassableBlocked);
+    if (!world) SetSolidAt(PlayerColumn(), PlayerRow(), PassableBlocked);
     for (int f = 1; f <= FlagsOnMap(); ++f)
-        if (PermFlags[f].Type == kFlagTypeTeleport && PermFlags[f].X == SpriteX &&
+        if (PermFlags[f].Type == FlagTypeTeleport && PermFlags[f].X == SpriteX &&
             PermFlags[f].Y == SpriteY)
-            SetSolidAt(PlayerColumn(), PlayerRow(), kPassableFree);
+            SetSolidAt(PlayerColumn(), PlayerRow(), PassableFree);
 
     DirectBool = DirectBoolNone;
     if (direction == DirectBoolUp || direction == DirectBoolDown)
@@ -120,11 +121,11 @@ void AdvanceDayTime() {
 
 void CheckSpeed() {
     const SaveFilesDef& world = SaveFiles[1];
-    if (ZQMode == 3) {
+    if (ZQMode == ZQModeStrong) {
         Speed = 4.0;
         return;
     }
-    if (ZQMode == 4) {
+    if (ZQMode == ZQModeWalkThrough) {
         Speed = 10.0;
         SolidBool = 0;
         return;

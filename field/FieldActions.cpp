@@ -4,6 +4,7 @@
 // in FieldConfirm.cpp.
 #include <cstddef>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -84,28 +85,30 @@ void RefreshMenuCounts() {
         const int id = BattleLogic[CurrTurn].PartyMemberID;
         if (id >= 0 && id < kParty) m = &Party[id];
     }
-    Menu[5].CommandIDCount = 2;
-    for (int level : {6, 7, 12, 22, 25, 28}) Menu[level].CommandIDCount = CharBattleCount;
-    Menu[13].CommandIDCount = 8;
-    Menu[14].CommandIDCount = Items[1].ItemCount;
-    Menu[21].CommandIDCount = Items[1].ItemCount;
-    Menu[16].CommandIDCount = 255;
-    Menu[27].CommandIDCount = 255;
-    Menu[533].CommandIDCount = 6;
+    Menu[MenuStageTactics].CommandIDCount = 2;
+    for (int level : {MenuStageBattleOrder, MenuStageCommandOrderWho, MenuStageEquipWho,
+                      MenuStageItemTarget, MenuStageCaster, MenuStageSpellTarget})
+        Menu[level].CommandIDCount = CharBattleCount;
+    Menu[MenuStageEquipSlot].CommandIDCount = 8;
+    Menu[MenuStageEquipWhat].CommandIDCount = Items[1].ItemCount;
+    Menu[MenuStageItems].CommandIDCount = Items[1].ItemCount;
+    Menu[MenuStageLinkSpell].CommandIDCount = 255;
+    Menu[MenuStageSpells].CommandIDCount = 255;
+    Menu[MenuStageMsgSpeed].CommandIDCount = 6;
     if (m != nullptr) {
-        Menu[8].CommandIDCount = m->BattleCommandsIDCount;
-        Menu[15].CommandIDCount = m->BattleCommandsIDCount;
-        Menu[26].CommandIDCount = m->MapCommandsIDCount;
+        Menu[MenuStageCommandOrder].CommandIDCount = m->BattleCommandsIDCount;
+        Menu[MenuStageLinkCommand].CommandIDCount = m->BattleCommandsIDCount;
+        Menu[MenuStageAbilities].CommandIDCount = m->MapCommandsIDCount;
     }
     if (!slotValid) return;
 
     // The field spell under the Abilities cursors. A member, cursor or list entry outside its
     // table names no spell.
     int16_t spell = 0;
-    const int commandRow = Menu[26].CommandID;
+    const int commandRow = Menu[MenuStageAbilities].CommandID;
     if (m != nullptr && commandRow >= 0 && commandRow < Length(m->MapCommandsID)) {
         const int command = m->MapCommandsID[commandRow];
-        const int spellRow = Menu[27].CommandID;
+        const int spellRow = Menu[MenuStageSpells].CommandID;
         if (command >= 0 && command < Length(m->MapSpellsID) && spellRow >= 0 &&
             spellRow < Length(m->MapSpellsID[0]))
             spell = m->MapSpellsID[command][spellRow];

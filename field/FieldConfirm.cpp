@@ -1,5 +1,6 @@
 // The field branch of Confirm: boarding and landing the bird, the doors ahead, and the talk
 // with the person ahead (or the next step of an open talk).
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -30,7 +31,7 @@ void BirdConfirm() {
         world.BirdY = 0;
     } else if (world.InBird == 1) {
         const int column = PlayerColumn(), row = PlayerRow();
-        if (!CellOnCurrentMap(column, row) || SolidAt(column, row) != kPassableFree ||
+        if (!CellOnCurrentMap(column, row) || SolidAt(column, row) != PassableFree ||
             Layer1Block(CellLayer1(column, row)).ShipPassable != 0 || CellLayer2(column, row) != 0)
             return;
         world.InBird = 0;
@@ -95,7 +96,7 @@ void FieldConfirm() {
         O = Faceing == FaceingLeft ? 0 : 1;
         CheckTalkThru();
         GetShopID();
-        if (ShopStage == 0) StartTalk();
+        if (ShopStage == ShopStageNone) StartTalk();
     } else if (Talking == 1 && DoorBool == 0) {
         DialogueStep();
     }

@@ -1,5 +1,6 @@
 // Walking with the direction buttons: on foot, in the ship and on the bird, with the bump of a
 // refused step; and the places ahead of the player.
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -19,10 +20,10 @@ constexpr int kBumpWait = 200;
 // The grid code that lets a step in `direction` into a one-way cell.
 int OneWayCode(int direction) {
     switch (direction) {
-        case DirectBoolUp: return 2;
-        case DirectBoolRight: return 3;
-        case DirectBoolDown: return 4;
-        case DirectBoolLeft: return 5;
+        case DirectBoolUp: return PassableUpOnly;
+        case DirectBoolRight: return PassableRightOnly;
+        case DirectBoolDown: return PassableDownOnly;
+        case DirectBoolLeft: return PassableLeftOnly;
         default: return -1;
     }
 }
@@ -98,7 +99,7 @@ void WalkButton(int direction) {
         else
             Bump();
     } else if (world.InShip == 0) {
-        if ((code == kPassableFree || code == OneWayCode(direction)) && ship == 0)
+        if ((code == PassableFree || code == OneWayCode(direction)) && ship == 0)
             DirectBool = direction;
         else if (CellOnCurrentMap(column, row) &&
                  ShipParkedAt(SpriteX + ColumnStep(direction), SpriteY + RowStep(direction)))
@@ -106,9 +107,9 @@ void WalkButton(int direction) {
         else
             Bump();
     } else if (world.InShip == 1) {
-        if (code == kPassableFree && ship == 0)
+        if (code == PassableFree && ship == 0)
             StepAshore(direction);
-        else if (code == kPassableFree && ship == 1)
+        else if (code == PassableFree && ship == 1)
             DirectBool = direction;
         else
             Bump();

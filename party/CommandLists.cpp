@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "party/Codes.h"
+#include "data/Codes.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
 
@@ -12,7 +12,8 @@ namespace lnf {
 
 namespace {
 
-using namespace party;  // the code values of Codes.h
+using party::ClassOf;
+using party::MemberCount;
 
 bool IsAttackKind(int type) {
     return type == CommandTypeAttack || type == CommandTypeAttack2 ||

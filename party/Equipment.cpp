@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
-#include "party/Codes.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
 
@@ -59,16 +59,16 @@ LinkPick ReadLinkMenu() {
     if (CurrTurn < 1 || CurrTurn > party::MemberSlotCount()) return pick;
     PartyDef* m = party::MemberOfSlot(CurrTurn);
     if (!m) return pick;
-    const int16_t* worn = EquipmentSlot(*m, Menu[party::MenuStageEquipSlot].CommandID);
-    const int item = Menu[party::MenuStageEquipWhat].CommandID;
+    const int16_t* worn = EquipmentSlot(*m, Menu[MenuStageEquipSlot].CommandID);
+    const int item = Menu[MenuStageEquipWhat].CommandID;
     if (!worn || item < 1 || *worn != item) return pick;
 
-    const int commandPos = Menu[party::MenuStageLinkCommand].CommandID;
+    const int commandPos = Menu[MenuStageLinkCommand].CommandID;
     if (commandPos < 1 || commandPos > m->BattleCommandsIDCount || commandPos >= kBattleCommands)
         return pick;
     const int command = m->BattleCommandsID[commandPos];
     if (command < 1 || command >= kBattleCommands) return pick;
-    const int spellPos = Menu[party::MenuStageLinkSpell].CommandID;
+    const int spellPos = Menu[MenuStageLinkSpell].CommandID;
     if (spellPos < 1 || spellPos >= kSpells) return pick;
     const int spell = m->BattleSpellsID[command][spellPos];
     if (spell < 1 || spell >= kSpells) return pick;

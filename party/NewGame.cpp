@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "battle/Battle.h"
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/RecordFiles.h"
 #include "data/SaveFiles.h"
 #include "engine/Host.h"
+#include "party/CharacterTemplate.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
 
@@ -19,11 +21,6 @@ namespace {
 template <typename T>
 void Zero(T& table) {
     std::memset(static_cast<void*>(&table), 0, sizeof table);
-}
-
-const SetupGameDef& CurrentSetup() {
-    static const SetupGameDef kNone{};
-    return GameID >= 1 && GameID < kSetupGame ? SetupGame[GameID] : kNone;
 }
 
 // The game-end file of the game before the current one in the cycle 3, 1, 2. It tells only
@@ -47,7 +44,7 @@ void ForgetEarlierPlay() {
     Zero(BattleLogic);
     Zero(PartyItems);
     Zero(SaveFiles);
-    DayTime = 3;  // day
+    DayTime = DayTimeDay;
     DayTimeSteps = 0;
     RepelOn = 0;
     ReturnSelected = 1;
@@ -59,53 +56,13 @@ void SetBag(int itemId, int16_t quantity) {
 
 }  // namespace
 
-void NewGame() {
-    Dark = 0;
-    LoadSetupGame();
-    ReadPreviousGameEnd();
-    ForgetEarlierPlay();
-    ReseedFromClock();
-    const SetupGameDef& setup = CurrentSetup();
+const SetupGameDef& CurrentSetupGame() {
+    static const SetupGameDef kNone{};
+    return GameID >= 1 && GameID < kSetupGame ? SetupGame[GameID] : kNone;
+}
 
-    // The hero.
-    const int heroId = setup.CharacterID + 1;
-    const CharacterDef& t = party::CharacterOf(heroId);
-    PartyDef& hero = Party[1];
-    hero.CharacterID = static_cast<int16_t>(heroId);
-    PartyCharCount = 1;
-    CharBattleCount = 1;
-    BattleLogic[1].PartyMemberID = 1;
-    LeadMember = 1;
-    hero.ClassID = t.ClassID;
-    party::CopyText(hero.Name, sizeof hero.Name, t.Name, sizeof t.Name);
-    hero.SpriteID = t.SpriteID;
-    PlayerSprite = t.SpriteID;
-    RollFirstStats(hero, hero.ClassID);
-    hero.Level = t.Level;
-    hero.XP = t.XP;
-    hero.MagDef = party::ClassOf(hero.ClassID).MagDefPercent;
-    hero.Weapon = t.WeaponID;
-    hero.Armor = t.ArmorID;
-    hero.Shield = t.ShieldID;
-    hero.Helmet = t.HelmetID;
-    hero.Waist = t.WaistID;
-    hero.RRing = t.RRingID;
-    hero.LRing = t.LRingID;
-    PartyGold = 200;
-    hero.Dead = 0;
-
-    // Starting items, and the bonus item of a finished earlier game. The bag started empty, so
-    // the other games' bonus items are at 0 without taking away a start item that is one.
-    for (int item : {setup.GItem1, setup.GItem2, setup.GItem3, setup.GItem4}) SetBag(item, 1);
-    if (PlayedPrior1 == 100 || PlayedPrior2 == 100 || PlayedPrior3 == 100)
-        SetBag(setup.GItem5, 1);
-
-    // Starting spells: the level spells up to the hero's level.
-    for (int s = 1; s <= party::SpellCount(); ++s)
-        if (Spells[s].LevelLearnedAt <= hero.Level && Spells[s].AutoLearnedatLvl == 0)
-            hero.SpellsLearned[s] = 1;
-
-    // The ship and the bird wait on map 1 at the game's places, not owned.
+void PlaceShipAndBird() {
+    const SetupGameDef& setup = CurrentSetupGame();
     SaveFilesDef& world = SaveFiles[1];
     world.ShipLandID = 1;
     world.ShipX = setup.ShipX;
@@ -113,6 +70,37 @@ void NewGame() {
     world.BirdLandID = 1;
     world.BirdX = setup.BirdX;
     world.BirdY = setup.BirdY;
+    world.ShipOwn = 0;
+    world.BirdOwn = 0;
+}
+
+void NewGame() {
+    Dark = DarkOff;
+    LoadSetupGame();
+    ReadPreviousGameEnd();
+    ForgetEarlierPlay();
+    ReseedFromClock();
+    const SetupGameDef& setup = CurrentSetupGame();
+
+    // The hero.
+    PartyDef& hero = Party[1];
+    PartyCharCount = 1;
+    CharBattleCount = 1;
+    BattleLogic[1].PartyMemberID = 1;
+    LeadMember = 1;
+    party::MemberFromCharacter(hero, setup.CharacterID + 1);
+    PlayerSprite = hero.SpriteID;
+    PartyGold = 200;
+    hero.Dead = 0;
+
+    // Starting items, and the bonus item of a finished earlier game. The bag started empty, so
+    // the other games' bonus items are at 0 without taking away a start item that is one.
+    for (int item : {setup.GItem1, setup.GItem2, setup.GItem3, setup.GItem4}) SetBag(item, 1);
+    if (PlayedPrior1 == PlayedPriorDone || PlayedPrior2 == PlayedPriorDone ||
+        PlayedPrior3 == PlayedPriorDone)
+        SetBag(setup.GItem5, 1);
+
+    PlaceShipAndBird();
 
     CalculateEquipment();
     SetBag(1, 1);

@@ -1,10 +1,10 @@
 // "Optimize" of the equipment menu: the strongest owned weapon, armour, shield and helmet.
 #include <cstdint>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "engine/Audio.h"
 #include "engine/Host.h"
-#include "party/Codes.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
 
@@ -13,7 +13,7 @@ namespace lnf {
 using party::ItemOf;
 
 void OptimizeEquipment() {
-    const int slot = Menu[party::MenuStageEquipWho].CommandID;
+    const int slot = Menu[MenuStageEquipWho].CommandID;
     if (slot < 1 || slot > party::MemberSlotCount()) return;
     PartyDef* member = party::MemberOfSlot(slot);
     if (!member) return;
@@ -25,7 +25,7 @@ void OptimizeEquipment() {
     int best[4] = {m.Weapon, m.Armor, m.Shield, m.Helmet};
     for (int i = 1; i <= party::ItemCount(); ++i) {
         const ItemDef& item = Items[i];
-        if (item.ItemType != party::ItemTypeEquipment || PartyItems[i].Quanity < 1 ||
+        if (item.ItemType != ItemTypeEquipment || PartyItems[i].Quanity < 1 ||
             !CanEquip(m.ClassID, i))
             continue;
         const int kind = item.EquipmentType - EquipmentTypeWeapon;  // 0..3 for the four kinds

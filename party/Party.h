@@ -5,38 +5,11 @@
 
 #include <cstdint>
 
+#include "data/Codes.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 
 namespace lnf {
-
-// Equipment kinds of an item (ItemDef::EquipmentType); 0 is not equipment.
-enum EquipmentTypeCode : uint8_t {
-    EquipmentTypeWeapon = 1,
-    EquipmentTypeArmor = 2,
-    EquipmentTypeShield = 3,
-    EquipmentTypeHelmet = 4,
-    EquipmentTypeWaist = 5,
-    EquipmentTypeRing = 6,
-};
-
-// Command skills of an item (ItemDef::SkillType).
-enum SkillTypeCode : uint8_t {
-    SkillTypeAddCommand = 1,
-    SkillTypeReplaceCommand = 2,
-};
-
-// Link slots of PartyDef::SkillsLinkedtoSpellID: the spell each linked item skill casts.
-enum LinkSlot : int {
-    LinkedFinalAttack = 1,
-    LinkedCounterMagic = 2,
-    LinkedLowerSpellMP = 3,
-    LinkedHPAbsorb = 4,
-    LinkedMPAbsorb = 5,
-    LinkedWeaponEffect = 6,
-    LinkedCounterMagicbyHP = 7,
-    LinkedCounterMagicbyMP = 8,
-};
 
 // --- Party records and battle slots -------------------------------------------------------
 
@@ -68,6 +41,10 @@ const BaseDef* BaseForLevel(int level);
 // --- New game, recruiting, class change ---------------------------------------------------
 
 void NewGame();  // a fresh party and world for the current game
+// The set-up record of the current GameID; an empty record for a GameID outside 1..4.
+const SetupGameDef& CurrentSetupGame();
+// The ship and the bird wait on map 1 at the current game's places, neither owned.
+void PlaceShipAndBird();
 void SetupPartyMember(int32_t PartyID);  // character PartyID joins as the last member
 void ChangeClass(int32_t ID, int32_t NewClass, int32_t ResetLevel);
 

@@ -2,6 +2,7 @@
 #include "data/Globals.h"
 #include "data/RecordFiles.h"
 #include "engine/Host.h"
+#include "party/CharacterTemplate.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
 
@@ -21,28 +22,8 @@ void SetupPartyMember(int32_t PartyID) {
     CharBattleCount = static_cast<int16_t>(n);
     BattleLogic[n].PartyMemberID = static_cast<int16_t>(n);
 
-    const CharacterDef& t = Characters[PartyID];
-    PartyDef& m = Party[n];
-    m.CharacterID = static_cast<int16_t>(PartyID);
-    m.ClassID = t.ClassID;
-    party::CopyText(m.Name, sizeof m.Name, t.Name, sizeof t.Name);
-    m.SpriteID = t.SpriteID;
-    RollFirstStats(m, m.ClassID);
-    m.Level = t.Level;
-    m.XP = t.XP;
-    m.MagDef = party::ClassOf(m.ClassID).MagDefPercent;
     // The character brings its own equipment; the bag is not touched.
-    m.Weapon = t.WeaponID;
-    m.Armor = t.ArmorID;
-    m.Shield = t.ShieldID;
-    m.Helmet = t.HelmetID;
-    m.Waist = t.WaistID;
-    m.RRing = t.RRingID;
-    m.LRing = t.LRingID;
-
-    for (int s = 1; s <= party::SpellCount(); ++s)
-        if (Spells[s].LevelLearnedAt <= m.Level && Spells[s].AutoLearnedatLvl == 0)
-            m.SpellsLearned[s] = 1;
+    party::MemberFromCharacter(Party[n], PartyID);
 
     CalculateEquipment();
     PartyToBattleStats();

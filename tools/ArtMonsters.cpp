@@ -15,14 +15,13 @@ namespace {
 using art::Ball;
 using art::Darken;
 using art::Hex;
+using art::kPi;
 using art::Lighten;
 using art::Mix;
 using art::Pen;
 using art::Pick;
 using art::Ramp;
 using art::Rgb;
-
-constexpr double kPi = 3.14159265358979;
 
 struct Colours {
     Ramp main;    // skin, fur, scales, stone

@@ -13,6 +13,10 @@ struct BITMAP;
 
 namespace lnf::sample::art {
 
+// The value of pi every picture and sound of the sample game is computed with (a closer one
+// would change the built bytes).
+constexpr double kPi = 3.14159265358979;
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/Datafiles.h"
 #include "tools/ArtPixels.h"
 #include "tools/SampleArt.h"
 
@@ -19,6 +20,7 @@ using art::Darken;
 using art::Hash;
 using art::Hash01;
 using art::Hex;
+using art::kPi;
 using art::Lighten;
 using art::Mix;
 using art::Noise;
@@ -26,8 +28,6 @@ using art::Pen;
 using art::Pick;
 using art::Ramp;
 using art::Rgb;
-
-constexpr double kPi = 3.14159265358979;
 
 const char* const kGameNames[4] = {"Lanternfall I", "Lanternfall II", "Lanternfall III",
                                    "Lanternfall Ostrel"};
@@ -450,19 +450,23 @@ BITMAP* Ending(int game)
 BITMAP* MakeScreen(int object)
 {
     switch (object) {
-    case 0: return Repel();
-    case 1:
+    case ScreenRepel: return Repel();
+    case ScreenCursor:
         return Arrow({Hex(0xa07010), Hex(0xe0b020), Hex(0xf8e060), Hex(0xfffac0), Hex(0xffffff)}, Rgb{30, 16, 4});
-    case 2: return Darkness(34, 44);
-    case 3: return Darkness(80, 56);
-    case 4:
+    case ScreenDark: return Darkness(34, 44);
+    case ScreenDark2: return Darkness(80, 56);
+    case ScreenECursor:
         return Arrow({Hex(0x801010), Hex(0xc02020), Hex(0xf05030), Hex(0xff9a60), Hex(0xffe0c0)}, Rgb{30, 6, 6});
-    case 9: return Selection();
+    case ScreenMainTitle: return Selection();
     default: break;
     }
-    if (object >= 5 && object <= 8) return Ending(object - 4);
-    if (object >= 10 && object <= 13) return Story(object - 9);
-    if (object >= 14 && object <= 17) return Title(object - 13);
+    // The game 1..4 of a picture of the four that start at object `first`; 0 for none of them.
+    const auto gameOf = [object](int first) {
+        return object >= first && object < first + 4 ? object - first + 1 : 0;
+    };
+    if (const int game = gameOf(ScreenEndFirst)) return Ending(game);
+    if (const int game = gameOf(ScreenStoryFirst)) return Story(game);
+    if (const int game = gameOf(ScreenTitleFirst)) return Title(game);
     return nullptr;
 }
 

@@ -1291,7 +1291,7 @@ void Bird(const Pen& p, Facing f, int step)
                                    Hex(0xffffff)};
     const Rgb beak = Hex(0xf8c820), beakDark = Hex(0xb08010), crest = Hex(0xf09020), eye = Hex(0x101018);
     const bool up = step == 0;  // wings raised or lowered
-    constexpr double kDeg = 3.14159265358979 / 180.0;
+    constexpr double kDeg = art::kPi / 180.0;
     if (f == Facing::Side) {
         // In profile, flying right, with a long tail behind.
         Feather(p, 8, 17, 0, 13, wing, 2);

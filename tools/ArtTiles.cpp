@@ -18,6 +18,7 @@ using art::Darken;
 using art::Hash;
 using art::Hash01;
 using art::Hex;
+using art::kPi;
 using art::Lighten;
 using art::Mix;
 using art::Noise;
@@ -25,8 +26,6 @@ using art::Pen;
 using art::Pick;
 using art::Ramp;
 using art::Rgb;
-
-constexpr double kPi = 3.14159265358979;
 
 uint32_t Seed(const char* kind)
 {

@@ -20,6 +20,8 @@
 #include "data/MapFileLayout.h"
 #include "data/RecordFiles.h"
 #include "data/SettingsFiles.h"
+#include "engine/Audio.h"
+#include "engine/Datafiles.h"
 #include "tools/SampleArt.h"
 #include "tools/SampleChecks.h"
 #include "tools/SampleContactSheet.h"
@@ -36,8 +38,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTables = 3;
-constexpr int kTunes = 61;
-constexpr int kSounds = 22;
 const char* const kTableFolders[kTables + 1] = {"", "game1", "game2", "game34"};
 
 bool Fail(std::string& error, const std::string& message) {
@@ -240,24 +240,24 @@ bool WriteDatafiles(const std::vector<Picture>& graphics,
                     const std::vector<Picture>& screens, const std::vector<Picture>& monsters,
                     std::string& error) {
     std::vector<Datafile> files(5);
-    files[0].path = "LNFData/Music.dat";
+    files[0].path = kMusicDatafile;
     for (int n = 0; n < kTunes; ++n) {
         DatafileObject o;
         if (!MidiObject(MakeTune(n), o, error)) return Fail(error, "tune " + std::to_string(n) + ": " + error);
         files[0].objects.push_back(std::move(o));
     }
-    files[1].path = "LNFData/Sound.dat";
+    files[1].path = kSoundDatafile;
     for (int n = 0; n < kSounds; ++n) {
         const Pcm pcm = MakeSound(n);
         if (pcm.samples.empty() || pcm.freq <= 0 || pcm.freq > 65535)
             return Fail(error, "sound " + std::to_string(n) + " is empty or has no valid rate");
         files[1].objects.push_back(SampleObject(pcm));
     }
-    files[2].path = "LNFData/Monbit.dat";
+    files[2].path = kMonsterDatafile;
     for (const Picture& p : monsters) files[2].objects.push_back(BitmapObject(p.get()));
-    files[3].path = "LNFData/Graphics.dat";
+    files[3].path = kGraphicsDatafile;
     for (const Picture& p : graphics) files[3].objects.push_back(BitmapObject(p.get()));
-    files[4].path = "LNFData/Screenbmp.dat";
+    files[4].path = kScreenDatafile;
     for (const Picture& p : screens) files[4].objects.push_back(BitmapObject(p.get()));
     for (const Datafile& f : files)
         if (!WriteDatafile(f.path, LNF_DATAFILE_PASSWORD, f.objects, error)) return false;

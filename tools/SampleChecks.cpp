@@ -2,14 +2,13 @@
 
 #include <cstring>
 
+#include "data/Codes.h"
 #include "data/LNCStructs.h"
 
 namespace lnf::sample {
 
 namespace {
 
-// The sprites the engine itself gives the player: the ship, the bird and an undead lead.
-constexpr int kShipSprite = 22, kBirdSprite = 82, kUndeadSprite = 56;
 constexpr int kLevels = 99;
 
 bool Fail(std::string& error, const std::string& message) {
@@ -41,9 +40,13 @@ bool CheckEquipment(const CharacterDef& c, int id, std::string& error) {
         int16_t item;
         int type;
         const char* slot;
-    } slots[] = {{c.WeaponID, 1, "weapon"}, {c.ArmorID, 2, "armour"}, {c.ShieldID, 3, "shield"},
-                 {c.HelmetID, 4, "helmet"}, {c.WaistID, 5, "waist"},  {c.LRingID, 6, "ring"},
-                 {c.RRingID, 6, "ring"}};
+    } slots[] = {{c.WeaponID, EquipmentTypeWeapon, "weapon"},
+                 {c.ArmorID, EquipmentTypeArmor, "armour"},
+                 {c.ShieldID, EquipmentTypeShield, "shield"},
+                 {c.HelmetID, EquipmentTypeHelmet, "helmet"},
+                 {c.WaistID, EquipmentTypeWaist, "waist"},
+                 {c.LRingID, EquipmentTypeRing, "ring"},
+                 {c.RRingID, EquipmentTypeRing, "ring"}};
     for (const auto& s : slots) {
         if (s.item == 0) continue;
         if (s.item < 1 || s.item > 500 || !ItemNamed(s.item) || Items[s.item].EquipmentType != s.type)
@@ -132,7 +135,8 @@ bool CheckSharedRecords(const std::vector<std::string>& monsterLooks, std::strin
     for (int i = 1; i <= Items[1].ItemCount; ++i) {
         const ItemDef& it = Items[i];
         if (!Named(it.Name)) continue;
-        if ((it.ItemType == 1 || it.ItemType == 2) && (it.SpellID + 1 > spells))
+        if ((it.ItemType == ItemTypeSpell || it.ItemType == ItemTypeSpellBook) &&
+            it.SpellID + 1 > spells)
             return Fail(error, "item " + std::to_string(i) + " casts spell " +
                                    std::to_string(it.SpellID + 1) + ", which does not exist");
         if (it.SkillType && (it.SkillNewCommand + 1 > 100 || !Named(BattleCommands[it.SkillNewCommand + 1].Name)))
@@ -205,9 +209,10 @@ bool CheckTableRecords(int table, std::string& error) {
 }
 
 void CollectRecordSprites(std::set<int>& sprites) {
-    sprites.insert(kShipSprite);
-    sprites.insert(kBirdSprite);
-    sprites.insert(kUndeadSprite);
+    // The sprites the engine itself gives the player: the ship, the bird and an undead lead.
+    sprites.insert(PlayerSpriteShip);
+    sprites.insert(PlayerSpriteBird);
+    sprites.insert(PlayerSpriteUndead);
     for (int c = 1; c < kCharacters; ++c)
         if (Named(Characters[c].Name)) sprites.insert(Characters[c].SpriteID);
     for (int s = 1; s < kSpeeches; ++s) {

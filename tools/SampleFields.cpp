@@ -1,144 +1,112 @@
 #include "tools/SampleFields.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
-#include "data/LNCStructs.h"
+#include "data/Layout.h"
+#include "data/RecordLayouts.h"
 
 namespace lnf::sample {
 
 namespace {
 
-template <typename Member>
-FieldInfo Describe(std::size_t offset, const char* name) {
-    using Elem = std::remove_cv_t<std::remove_all_extents_t<Member>>;
-    FieldInfo f;
-    f.name = name;
-    f.offset = offset;
-    if constexpr (std::is_same<Elem, char>::value) {
-        f.text = true;
-        f.elemSize = std::extent<Member, std::rank<Member>::value - 1>::value;
-        f.count = static_cast<int>(sizeof(Member) / f.elemSize);
-    } else {
-        static_assert(std::is_integral<Elem>::value, "sources set integers and texts");
-        f.elemSize = sizeof(Elem);
-        f.isSigned = std::is_signed<Elem>::value;
-        f.count = static_cast<int>(sizeof(Member) / sizeof(Elem));
+// A field the file stores, as part of its record member: the run of elements first..first+n-1
+// of an array ("Elements" 1..9, the "ItemID" column of one element), one element named by its
+// index ("Calculation[1]"), one column of a pass over every record (the item file's "XYOn"),
+// or the whole member. The member's element 0 and extent come with the field.
+FieldInfo MemberOf(const layout::Field& f) {
+    FieldInfo m;
+    m.name = f.name;
+    m.offset = f.memberOffset;
+    int units = f.memberCount;  // of memSize bytes
+    const std::size_t bracket = m.name.find('[');
+    if (bracket != std::string::npos) {
+        // The field is element `index` of the named array, made from that element alone.
+        const int index = std::atoi(m.name.c_str() + bracket + 1);
+        m.name.erase(bracket);
+        m.offset -= static_cast<std::size_t>(index) * f.memberCount * f.memSize;
+        units *= index + 1;
     }
-    return f;
+    if (f.kind == layout::Kind::Bytes) {
+        m.text = true;
+        m.elemSize = f.textSize;
+        m.count = units / static_cast<int>(f.textSize);
+    } else {
+        m.elemSize = f.memSize;
+        m.isSigned = f.memSigned;
+        m.count = units;
+    }
+    return m;
 }
 
-#define F(Record, member) Describe<decltype(Record::member)>(offsetof(Record, member), #member)
+// Adds the member of a stored field to the kind, once: the columns and runs of one array
+// become one field over the elements up to the last one any of them names.
+void AddMember(RecordKind& kind, const layout::Field& stored) {
+    const FieldInfo m = MemberOf(stored);
+    for (FieldInfo& known : kind.fields) {
+        if (known.name != m.name) continue;
+        if (known.offset != m.offset || known.elemSize != m.elemSize || known.text != m.text) {
+            std::fprintf(stderr, "lnf_build_sample: the %s file stores two members named %s\n",
+                         kind.name, m.name.c_str());
+            std::abort();
+        }
+        known.count = std::max(known.count, m.count);
+        return;
+    }
+    kind.fields.push_back(m);
+}
 
-template <typename Rec, std::size_t N>
-RecordKind Kind(const char* name, Rec (&table)[N], int first, int last, std::vector<FieldInfo> fields,
-                std::vector<std::string> extra = {}) {
+// A kind over the table of its record file: the records it stores (record 0 is never a game
+// object) and every member it stores, less `notFields`, the file's gap words.
+RecordKind Kind(const char* name, const layout::FileLayout& file,
+                std::vector<std::string> notFields = {}, std::vector<std::string> extra = {}) {
     RecordKind k;
     k.name = name;
-    k.table = reinterpret_cast<char*>(&table[0]);
-    k.recordSize = sizeof(Rec);
-    k.first = first;
-    k.last = last;
-    k.fields = std::move(fields);
+    for (const layout::Segment& s : file.segments) {
+        if (!s.base) continue;  // bytes with no record behind them
+        if (!k.table) {
+            k.table = s.base;
+            k.recordSize = s.recordSize;
+            k.first = s.first;
+            k.last = s.last;
+        }
+        if (s.base != k.table) continue;  // another table's records
+        k.first = std::min(k.first, s.first);
+        k.last = std::max(k.last, s.last);
+        for (const layout::Field& f : s.fields) {
+            if (f.kind != layout::Kind::Int && f.kind != layout::Kind::Bytes) continue;
+            if (f.table && f.table != k.table) continue;  // another table's field
+            if (std::find(notFields.begin(), notFields.end(), f.name) != notFields.end()) continue;
+            AddMember(k, f);
+        }
+    }
+    k.first = std::max(k.first, 1);
     k.extraKeys = std::move(extra);
     return k;
 }
 
 const std::vector<RecordKind>& Kinds() {
     static const std::vector<RecordKind> kinds = {
-        Kind("spell", Spells, 1, kSpells - 1,
-             {F(SpellDef, Name), F(SpellDef, PercentWork), F(SpellDef, PercentDamageHeal),
-              F(SpellDef, MPCost), F(SpellDef, Element), F(SpellDef, UsedWhere),
-              F(SpellDef, LevelLearnedAt), F(SpellDef, Target), F(SpellDef, AutoLearnedatLvl),
-              F(SpellDef, MinAmount), F(SpellDef, MaxAmount), F(SpellDef, Stuns),
-              F(SpellDef, Poisons), F(SpellDef, Stones), F(SpellDef, Blinds), F(SpellDef, Confuses),
-              F(SpellDef, Silences), F(SpellDef, Effect), F(SpellDef, AffectsUndead),
-              F(SpellDef, IgnoreMagDef), F(SpellDef, RoundDuration), F(SpellDef, Calculation),
-              F(SpellDef, SpellCount), F(SpellDef, SText1), F(SpellDef, SText2), F(SpellDef, SText3),
-              F(SpellDef, FText1), F(SpellDef, FText2), F(SpellDef, FText3), F(SpellDef, SummonID),
-              F(SpellDef, TempStats)}),
-        Kind("setup", SetupGame, 1, kSetupGame - 1,
-             {F(SetupGameDef, StartingX), F(SetupGameDef, StartingY), F(SetupGameDef, ShipX),
-              F(SetupGameDef, ShipY), F(SetupGameDef, GItem1), F(SetupGameDef, GItem2),
-              F(SetupGameDef, GItem3), F(SetupGameDef, GItem4), F(SetupGameDef, GItem5),
-              F(SetupGameDef, CharacterID), F(SetupGameDef, MaxLevel), F(SetupGameDef, BirdX),
-              F(SetupGameDef, BirdY)}),
-        Kind("return", Return, 1, kReturn - 1,
-             {F(ReturnDef, Name), F(ReturnDef, ReturnShipX), F(ReturnDef, ReturnShipY)}),
-        Kind("character", Characters, 1, kCharacters - 1,
-             {F(CharacterDef, Name), F(CharacterDef, ClassID), F(CharacterDef, WeaponID),
-              F(CharacterDef, ArmorID), F(CharacterDef, ShieldID), F(CharacterDef, HelmetID),
-              F(CharacterDef, WaistID), F(CharacterDef, LRingID), F(CharacterDef, RRingID),
-              F(CharacterDef, Level), F(CharacterDef, XP), F(CharacterDef, SpriteID)}),
-        Kind("speech", Speeches, 1, kSpeeches - 1,
-             {F(SpeechDef, Lines), F(SpeechDef, DialogueType), F(SpeechDef, SpeechLink1),
-              F(SpeechDef, ItemNeededID), F(SpeechDef, BossID), F(SpeechDef, SpeechLink2),
-              F(SpeechDef, JoinPartyID), F(SpeechDef, SpeechCount), F(SpeechDef, NeedSpriteID),
-              F(SpeechDef, ChangeToSpriteID), F(SpeechDef, TurnInvisable),
-              F(SpeechDef, TurnsNPCVisable), F(SpeechDef, OwnShip), F(SpeechDef, TakeItem),
-              F(SpeechDef, GiveItem), F(SpeechDef, NeedClassID), F(SpeechDef, ChangeToClassID),
-              F(SpeechDef, RequiredLevel)}),
-        Kind("class", Class, 1, kClass - 1,
-             {F(ClassDef, Name), F(ClassDef, ArmorElements), F(ClassDef, CommandsStartWith),
-              F(ClassDef, EquipableItemID), F(ClassDef, CommandsStartWithCount),
-              F(ClassDef, StrPercent), F(ClassDef, DefPercent), F(ClassDef, AglPercent),
-              F(ClassDef, LuckPercent), F(ClassDef, IntPercent), F(ClassDef, HastePercent),
-              F(ClassDef, HPPercent), F(ClassDef, MPPercent), F(ClassDef, Undead),
-              F(ClassDef, MagDefPercent), F(ClassDef, ClassCount), F(ClassDef, Immunity),
-              F(ClassDef, MonsterMagic), F(ClassDef, Nick)}),
-        Kind("command", BattleCommands, 1, kBattleCommands - 1,
-             {F(BattleCommandsDef, Name), F(BattleCommandsDef, BattleCommandCount),
-              F(BattleCommandsDef, Type), F(BattleCommandsDef, EqualToSpellID),
-              F(BattleCommandsDef, SpellsEnabled), F(BattleCommandsDef, UsedWhere)}),
-        Kind("monster", Monsters, 1, kMonsters - 1,
-             {F(MonsterDef, Name), F(MonsterDef, Strength), F(MonsterDef, Defence),
-              F(MonsterDef, Agility), F(MonsterDef, Int), F(MonsterDef, Luck), F(MonsterDef, HPMax),
-              F(MonsterDef, MPMax), F(MonsterDef, XP), F(MonsterDef, Gold), F(MonsterDef, ItemsID),
-              F(MonsterDef, Elements), F(MonsterDef, SpellsEditor), F(MonsterDef, SpellsID),
-              F(MonsterDef, SpellsIDCount), F(MonsterDef, Haste), F(MonsterDef, MagDef),
-              F(MonsterDef, Undead), F(MonsterDef, MonsterType), F(MonsterDef, MonsterCount),
-              F(MonsterDef, Immunity), F(MonsterDef, Level), F(MonsterDef, Category)},
-             {"Picture"}),
-        Kind("map", MapValues, 1, kMapValues - 1,
-             {F(MapValueDef, Name), F(MapValueDef, Outside), F(MapValueDef, Return),
-              F(MapValueDef, DayNightRotation), F(MapValueDef, Size), F(MapValueDef, MapsCount),
-              F(MapValueDef, RandomBattles), F(MapValueDef, MusicID)}),
-        Kind("item", Items, 1, kItems - 1,
-             {F(ItemDef, ItemType), F(ItemDef, ArmorElements), F(ItemDef, PerishableAfter),
-              F(ItemDef, StatsBonusType), F(ItemDef, EquipmentType), F(ItemDef, Cursed),
-              F(ItemDef, Priceless), F(ItemDef, SkillStats), F(ItemDef, SkillType),
-              F(ItemDef, GoldUp), F(ItemDef, XPUp), F(ItemDef, FinalAttack),
-              F(ItemDef, CounterAttack), F(ItemDef, CounterMagic), F(ItemDef, LowerSpellMP),
-              F(ItemDef, LowerAllSpellMP), F(ItemDef, WalkHP), F(ItemDef, WalkMP),
-              F(ItemDef, HPAbsorbLink), F(ItemDef, MPAbsorbLink), F(ItemDef, WeaponEffect),
-              F(ItemDef, WeaponElement), F(ItemDef, WeaponStrbyStats), F(ItemDef, ArmorDefbyStats),
-              F(ItemDef, EncounterRateChange), F(ItemDef, UndeadStepReviveChange),
-              F(ItemDef, DamageSelf), F(ItemDef, DamageAbsorbHP), F(ItemDef, DamageAbsorbMP),
-              F(ItemDef, Immunities), F(ItemDef, CounterMagicbyHP), F(ItemDef, CounterMagicbyMP),
-              F(ItemDef, XYOn), F(ItemDef, Name), F(ItemDef, Description), F(ItemDef, EquipBy),
-              F(ItemDef, Location), F(ItemDef, MinAmount), F(ItemDef, MaxAmount),
-              F(ItemDef, DefBonus), F(ItemDef, AglBonus), F(ItemDef, HPMaxBonus),
-              F(ItemDef, MPMaxBonus), F(ItemDef, LuckBonus), F(ItemDef, IntBonus),
-              F(ItemDef, SpellID), F(ItemDef, StrBonus), F(ItemDef, ItemCount),
-              F(ItemDef, SkillOldCommand), F(ItemDef, SkillNewCommand), F(ItemDef, NewBlockID),
-              F(ItemDef, Level), F(ItemDef, BuyPrice), F(ItemDef, SellPrice)}),
-        Kind("shop", Shops, 1, kShops - 1,
-             {F(ShopDef, Name), F(ShopDef, ItemID), F(ShopDef, SpeechID), F(ShopDef, ShopType),
-              F(ShopDef, InnPrice), F(ShopDef, ItemCount), F(ShopDef, ShopCount),
-              F(ShopDef, ChangePrices)}),
-        Kind("battle", Battles, 1, kBattles - 1,
-             {F(BattleDef, MonID), F(BattleDef, BattlesCount), F(BattleDef, MonMaxCount)}),
-        Kind("base", Base, 1, kBase - 1,
-             {F(BaseDef, HPMin), F(BaseDef, HPMax), F(BaseDef, MPMin), F(BaseDef, MPMax),
-              F(BaseDef, StrengthMin), F(BaseDef, StrengthMax), F(BaseDef, DefenceMin),
-              F(BaseDef, DefenceMax), F(BaseDef, AgilityMin), F(BaseDef, AgilityMax),
-              F(BaseDef, IntMin), F(BaseDef, IntMax), F(BaseDef, LuckMin), F(BaseDef, LuckMax),
-              F(BaseDef, HasteMin), F(BaseDef, HasteMax), F(BaseDef, XP), F(BaseDef, BaseCount)}),
+        Kind("spell", SpellsLayout()),
+        Kind("setup", SetupGameLayout()),
+        Kind("return", ReturnLayout()),
+        Kind("character", CharactersLayout()),
+        Kind("speech", SpeechesLayout()),
+        Kind("class", ClassLayout()),
+        Kind("command", BattleCommandsLayout()),
+        // Picture is no field of the record: the builder draws the monster's look from it.
+        Kind("monster", MonstersLayout(), {"Pad1", "Pad2"}, {"Picture"}),
+        Kind("map", MapValuesLayout()),
+        Kind("item", ItemsLayout()),
+        Kind("shop", ShopsLayout()),
+        Kind("battle", BattlesLayout()),
+        Kind("base", BaseLayout(), {"Pad"}),
     };
     return kinds;
 }
-
-#undef F
 
 bool Fits(long long v, std::size_t size, bool isSigned) {
     const int bits = 8 * static_cast<int>(size);

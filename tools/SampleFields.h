@@ -1,6 +1,8 @@
 // The record kinds a sample record source may fill ("[item 3]", "[speech 4]", ...), each with
 // its global table and the fields a source may name, so that "Field = value" lines are set by
-// name, checked for range and width, and never written past a field.
+// name, checked for range and width, and never written past a field. The fields and record
+// ranges of a kind are those its record file stores (data/RecordLayouts.h), each array as one
+// field over all its elements in memory.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +14,10 @@
 namespace lnf::sample {
 
 struct FieldInfo {
-    const char* name = "";
-    std::size_t offset = 0;  // from the start of the record
+    std::string name;        // the record member: "Calculation", never "Calculation[1]"
+    std::size_t offset = 0;  // of element 0, from the start of the record
     bool text = false;       // char arrays
-    std::size_t elemSize = 0;  // bytes of one element (one text of textSize for texts)
+    std::size_t elemSize = 0;  // bytes of one element (for texts, of one text)
     bool isSigned = false;
     int count = 1;           // elements; 1 for a scalar or a single text
 };
@@ -24,7 +26,7 @@ struct RecordKind {
     const char* name = "";
     char* table = nullptr;  // record 0
     std::size_t recordSize = 0;
-    int first = 1, last = 1;  // ids a source may fill
+    int first = 1, last = 1;  // ids a source may fill: those the file stores, record 0 aside
     std::vector<FieldInfo> fields;
     std::vector<std::string> extraKeys;  // keys the builder reads itself (a monster's Picture)
 };

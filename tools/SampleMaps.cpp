@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
+#include "data/Codes.h"
 #include "data/FileIO.h"
 #include "data/LNFMaps.h"
 #include "data/MapFileLayout.h"
@@ -103,12 +105,13 @@ bool ResolveBlocks(const std::vector<BlockSource>& sources, BlockTable& table, s
             return Fail(error, b.where, "no picture \"" + b.kind + "\" on layer " +
                                             std::to_string(b.layer));
         if (b.frame < 0 || b.frame > 1) return Fail(error, b.where, "frames are 0 and 1");
-        const int maxPassable = b.layer == 1 ? 5 : 1;
+        const int maxPassable = b.layer == 1 ? PassableLeftOnly : PassableBlocked;
         if (b.passable < 0 || b.passable > maxPassable)
             return Fail(error, b.where, "Passable is 0.." + std::to_string(maxPassable));
         if (b.shipPassable < 0 || b.shipPassable > 1)
             return Fail(error, b.where, "ShipPassable is 0 or 1");
-        if (b.hpmpType < 0 || b.hpmpType > 7 || b.hpmpAmount < 0 || b.hpmpAmount > 32767)
+        if (b.hpmpType < 0 || b.hpmpType > HPMPTypeEncounters || b.hpmpAmount < 0 ||
+            b.hpmpAmount > 32767)
             return Fail(error, b.where, "hpmp is a type 0..7 and an amount 0..32767");
         table.blocks.push_back(b);
     }
@@ -279,34 +282,37 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
     return true;
 }
 
+namespace {
+
+// The cells of a map into the cell table of its kind, which is cleared first; a town's cells
+// also keep where people may not walk.
+template <typename Cell, std::size_t N>
+void PutCells(const SampleMap& map, Cell (&cells)[N][N]) {
+    std::memset(cells, 0, sizeof cells);
+    const int last = map.Last();
+    for (int c = 1; c <= last; ++c)
+        for (int r = 1; r <= last; ++r) {
+            const MapCell cell = map.At(c, r);
+            Cell& d = cells[c][r];
+            d.ID1 = static_cast<int16_t>(cell.id1);
+            d.ID2 = static_cast<int16_t>(cell.id2);
+            d.BattleID = static_cast<int16_t>(cell.battle);
+            if constexpr (std::is_same<Cell, NMapDef>::value)
+                d.NPCUnWalkable = cell.noPerson ? 1 : 0;
+        }
+}
+
+}  // namespace
+
 bool WriteMapFile(const SampleMap& map, const std::vector<SampleMap>& table, const std::string& path,
                   std::string& error) {
     const MapSource& s = map.source;
     std::memset(NPC, 0, sizeof NPC);
     std::memset(PermFlags, 0, sizeof PermFlags);
-    const int last = map.Last();
-    if (map.Town()) {
-        std::memset(NMapBlocks, 0, sizeof NMapBlocks);
-        for (int c = 1; c <= last; ++c)
-            for (int r = 1; r <= last; ++r) {
-                const MapCell cell = map.At(c, r);
-                NMapDef& d = NMapBlocks[c][r];
-                d.ID1 = static_cast<int16_t>(cell.id1);
-                d.ID2 = static_cast<int16_t>(cell.id2);
-                d.BattleID = static_cast<int16_t>(cell.battle);
-                d.NPCUnWalkable = cell.noPerson ? 1 : 0;
-            }
-    } else {
-        std::memset(MapBlocks, 0, sizeof MapBlocks);
-        for (int c = 1; c <= last; ++c)
-            for (int r = 1; r <= last; ++r) {
-                const MapCell cell = map.At(c, r);
-                MapDef& d = MapBlocks[c][r];
-                d.ID1 = static_cast<int16_t>(cell.id1);
-                d.ID2 = static_cast<int16_t>(cell.id2);
-                d.BattleID = static_cast<int16_t>(cell.battle);
-            }
-    }
+    if (map.Town())
+        PutCells(map, NMapBlocks);
+    else
+        PutCells(map, MapBlocks);
     for (std::size_t i = 0; i < s.people.size(); ++i) {
         const PersonSource& p = s.people[i];
         NPCDef& n = NPC[i + 1];
@@ -331,7 +337,7 @@ bool WriteMapFile(const SampleMap& map, const std::vector<SampleMap>& table, con
             return false;
         }
         PermFlagsDef& f = PermFlags[i + 1];
-        f.Type = 1;  // teleport
+        f.Type = FlagTypeTeleport;
         f.Amount = static_cast<int16_t>(target->id);
         f.X = static_cast<int16_t>(c - 1);  // flags are kept the player's way: column - 1, row
         f.Y = static_cast<int16_t>(r);

@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "engine/NewWorld.h"
 #include "tools/SampleArt.h"
 
 namespace lnf::sample {
@@ -11,7 +12,6 @@ namespace lnf::sample {
 namespace {
 
 constexpr int kCell = 32;
-constexpr int kMaxSprite = 195;
 
 Picture NewPicture(int w, int h, int colour) {
     Picture p(create_bitmap(w, h));
@@ -58,8 +58,8 @@ bool CheckSprites(const std::vector<SpriteSource>& sprites, std::string& error) 
     const std::vector<std::string> looks = SpriteLooks();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const SpriteSource& s = sprites[i];
-        if (s.id < 1 || s.id > kMaxSprite) {
-            error = s.where + ": sprite ids are 1.." + std::to_string(kMaxSprite);
+        if (s.id < 1 || s.id > SpriteMax) {
+            error = s.where + ": sprite ids are 1.." + std::to_string(SpriteMax);
             return false;
         }
         for (std::size_t j = 0; j < i; ++j)

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "data/Codes.h"
+
 namespace lnf::sample {
 
 namespace {
@@ -35,6 +37,21 @@ bool IsBlankOrComment(const std::string& line) {
 bool Fail(std::string& error, const Where& where, const std::string& message) {
     error = where + ": " + message;
     return false;
+}
+
+// A line of a source file that is neither blank nor a comment: where it stands and its words.
+struct SourceLine {
+    Where where;
+    std::vector<std::string> words;
+};
+
+// The lines of a source file that are neither blank nor comments, in order.
+bool ReadSourceLines(const std::string& path, std::vector<SourceLine>& out, std::string& error) {
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines, error)) return false;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!IsBlankOrComment(lines[i])) out.push_back({At(path, i), Words(lines[i])});
+    return true;
 }
 
 // "[kind ids]" or "[table kind]".
@@ -213,12 +230,11 @@ bool ReadRecordSource(const std::string& path, std::vector<Section>& out, std::s
 }
 
 bool ReadBlockSource(const std::string& path, std::vector<BlockSource>& out, std::string& error) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines, error)) return false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (IsBlankOrComment(lines[i])) continue;
-        const Where where = At(path, i);
-        const std::vector<std::string> w = Words(lines[i]);
+    std::vector<SourceLine> lines;
+    if (!ReadSourceLines(path, lines, error)) return false;
+    for (const SourceLine& line : lines) {
+        const Where& where = line.where;
+        const std::vector<std::string>& w = line.words;
         if (w.size() < 6)
             return Fail(error, where, "expected \"layer id name picture Passable ShipPassable\"");
         BlockSource b;
@@ -264,12 +280,11 @@ bool ReadBlockSource(const std::string& path, std::vector<BlockSource>& out, std
 }
 
 bool ReadSpriteSource(const std::string& path, std::vector<SpriteSource>& out, std::string& error) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines, error)) return false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (IsBlankOrComment(lines[i])) continue;
-        const Where where = At(path, i);
-        const std::vector<std::string> w = Words(lines[i]);
+    std::vector<SourceLine> lines;
+    if (!ReadSourceLines(path, lines, error)) return false;
+    for (const SourceLine& line : lines) {
+        const Where& where = line.where;
+        const std::vector<std::string>& w = line.words;
         long long id = 0;
         if (w.size() != 2 || !ParseInt(w[0], id))
             return Fail(error, where, "expected \"sprite look\"");
@@ -379,9 +394,9 @@ bool ReadMapSource(const std::string& path, MapSource& out, std::string& error) 
             t.targetMap = w[3];
             if (w.size() > 6) return Fail(error, where, "unexpected words after the target");
             if (w.size() == 6) {
-                if (w[5] == "any") t.dayNight = 0;
-                else if (w[5] == "day") t.dayNight = 1;
-                else if (w[5] == "night") t.dayNight = 2;
+                if (w[5] == "any") t.dayNight = DayNightAny;
+                else if (w[5] == "day") t.dayNight = DayNightDay;
+                else if (w[5] == "night") t.dayNight = DayNightNight;
                 else return Fail(error, where, "expected any, day or night");
             }
             out.teleports.push_back(t);

@@ -5,14 +5,16 @@
 #include <cmath>
 #include <functional>
 
+#include "tools/ArtPixels.h"
 #include "tools/SampleArt.h"
 
 namespace lnf::sample {
 
 namespace {
 
+using art::kPi;
+
 constexpr int kRate = 22050;
-constexpr double kPi = 3.14159265358979;
 
 using Buffer = std::vector<double>;
 

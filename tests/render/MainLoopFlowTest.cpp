@@ -25,10 +25,6 @@ namespace {
 using test::ScreenTest;
 using test::ShowsText;
 
-bool Slept(const std::vector<int>& sleeps, int ms) {
-    return std::find(sleeps.begin(), sleeps.end(), ms) != sleeps.end();
-}
-
 TEST_F(ScreenTest, ConfirmingAGameLoadsItAndShowsItsTitle) {
     GameMenu = 1;
     Hold({{{KEY_ENTER, true}}});
@@ -38,7 +34,7 @@ TEST_F(ScreenTest, ConfirmingAGameLoadsItAndShowsItsTitle) {
     EXPECT_EQ(GameMenu, 1);
     EXPECT_EQ(EasyMode, 1);
     EXPECT_EQ(TextOf(MapValues[1].Name), "World1") << "the first game's map table";
-    EXPECT_TRUE(Slept(host.sleeps, 250));
+    EXPECT_TRUE(host.Slept(250));
     ASSERT_EQ(frames.Count(), 2u) << "the title follows within the same pass";
     EXPECT_TRUE(ShowsText(frames[1], "New Game", 270, 347, 255, 255, 255));
     EXPECT_TRUE(StopMessage().empty()) << StopMessage();
@@ -59,7 +55,7 @@ TEST_F(ScreenTest, SelectionCursorWaitsEvenAtTheEnds) {
     Hold({{{KEY_UP, true}}});
     MainLoopPass();
     EXPECT_EQ(GameMenu, 1);
-    EXPECT_TRUE(Slept(host.sleeps, 300));
+    EXPECT_TRUE(host.Slept(300));
     host.sleeps.clear();
     Hold({{{KEY_DOWN, true}}, {{KEY_DOWN, true}}, {{KEY_DOWN, true}}});
     for (int i = 0; i < 3; ++i) MainLoopPass();
@@ -78,7 +74,7 @@ TEST_F(ScreenTest, NewGameDifficultyAndTheStoryInOnePass) {
     Hold({{{KEY_UP, true}}});
     MainLoopPass();
     EXPECT_EQ(EasyMode, 0);
-    EXPECT_TRUE(Slept(host.sleeps, 200));
+    EXPECT_TRUE(host.Slept(200));
     Hold({{{KEY_UP, true}}});
     MainLoopPass();
     EXPECT_EQ(EasyMode, 0) << "Hard is the top";

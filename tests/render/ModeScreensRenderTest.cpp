@@ -5,8 +5,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -21,10 +19,6 @@ namespace {
 
 using test::ScreenTest;
 using test::ShowsText;
-
-bool Slept(const std::vector<int>& sleeps, int ms) {
-    return std::find(sleeps.begin(), sleeps.end(), ms) != sleeps.end();
-}
 
 TEST_F(ScreenTest, GameSelectionOffersThreeGames) {
     GameMenu = 2;
@@ -84,7 +78,7 @@ TEST_F(ScreenTest, StoryScrollsUpAndStops) {
     EXPECT_TRUE(ShowsText(f, "Story 2 line 1", 130, 240, 255, 255, 255));
     EXPECT_TRUE(ShowsText(f, "Story 3 line 5", 130, 100 + 20 * 18, 255, 255, 255));
     EXPECT_EQ(StoryScroll, 99);
-    EXPECT_TRUE(Slept(host.sleeps, 80));
+    EXPECT_TRUE(host.Slept(80));
     Expect(f, "screen_story");
     StoryScroll = -300;
     MainLoopPass();
@@ -136,7 +130,7 @@ TEST_F(ScreenTest, DeathScreenThenTheTitle) {
     EXPECT_TRUE(ShowsText(death, "Thou art Dead.", 145, 335, 255, 0, 0));
     Expect(death, "screen_death");
     EXPECT_TRUE(ShowsText(frames[1], "New Game", 270, 347, 255, 255, 255));
-    EXPECT_TRUE(Slept(host.sleeps, 5000));
+    EXPECT_TRUE(host.Slept(5000));
     EXPECT_EQ(GameStart, GameStartTitle);
     EXPECT_EQ(EasyModeSelect, 0);
     EXPECT_EQ(GameMenu, 1);

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -28,6 +29,10 @@ void HostFake::QueuePolls(std::vector<std::map<int, bool>> polls) {
 }
 
 int HostFake::TotalSleep() const { return std::accumulate(sleeps.begin(), sleeps.end(), 0); }
+
+bool HostFake::Slept(int ms) const {
+    return std::find(sleeps.begin(), sleeps.end(), ms) != sleeps.end();
+}
 
 void HostFake::Sleep(int ms) { current_->sleeps.push_back(ms); }
 

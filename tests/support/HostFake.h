@@ -29,6 +29,7 @@ public:
     unsigned seed = 1;         // last seed
     int polls = 0;             // polls made
     int TotalSleep() const;
+    bool Slept(int ms) const;  // whether one of the waits was of `ms`
 
 private:
     HostOps saved_;

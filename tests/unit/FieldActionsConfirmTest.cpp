@@ -8,23 +8,16 @@
 #include "engine/Audio.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
-#include "tests/support/HostFake.h"
-#include "tests/unit/WalkTestKit.h"
+#include "tests/unit/FieldFixture.h"
 
 namespace lnf {
 namespace {
 
-class FieldConfirm : public ::testing::Test {
+class FieldConfirm : public test::FieldTest {
 protected:
     void SetUp() override {
-        test::FillWalkWorld();
-        test::MakeParty(1);
-        test::StandOn(2, 50, 50);  // cell [51][50] of the town
+        FieldTest::SetUp();
         MapValues[1].MusicID = 12;
-    }
-    static void Press(int role) {
-        JButton = static_cast<int16_t>(JoystickSetup[role].ID);
-        RunFieldButton(Faceing);
     }
     static void Person(int n, int x, int y, int faceing = FaceingDown) {
         if (NPCCount < n) NPCCount = n;
@@ -33,9 +26,6 @@ protected:
         NPC[n].Faceing = static_cast<int16_t>(faceing);
         NPC[n].SpeechID = static_cast<int16_t>(100 + n);
     }
-
-    test::HostFake host;
-    test::AudioLog audio;
 };
 
 TEST_F(FieldConfirm, ThePersonOnTheFacedCellTurnsToThePlayerAndTalks) {

@@ -10,27 +10,18 @@
 #include "engine/Audio.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
-#include "tests/support/HostFake.h"
-#include "tests/unit/WalkTestKit.h"
+#include "tests/unit/FieldFixture.h"
 
 namespace lnf {
 namespace {
 
-class FieldDispatch : public ::testing::Test {
+// With a party of two.
+class FieldDispatch : public test::FieldTest {
 protected:
     void SetUp() override {
-        test::FillWalkWorld();
+        FieldTest::SetUp();
         test::MakeParty(2);
-        test::StandOn(2, 50, 50);
-        Faceing = FaceingDown;
     }
-    static void Press(int role) {
-        JButton = static_cast<int16_t>(JoystickSetup[role].ID);
-        RunFieldButton(Faceing);
-    }
-
-    test::HostFake host;
-    test::AudioLog audio;
 };
 
 TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {

@@ -8,30 +8,12 @@
 #include "engine/Audio.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
-#include "tests/support/HostFake.h"
-#include "tests/unit/WalkTestKit.h"
+#include "tests/unit/FieldFixture.h"
 
 namespace lnf {
 namespace {
 
-class FieldWalk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::FillWalkWorld();
-        test::MakeParty(1);
-        test::StandOn(2, 50, 50);  // cell [51][50] of the town
-        Faceing = FaceingDown;
-    }
-
-    // One press of a role's button, as CheckJoystick acts on it after the poll.
-    static void Press(int role) {
-        JButton = static_cast<int16_t>(JoystickSetup[role].ID);
-        RunFieldButton(Faceing);
-    }
-
-    test::HostFake host;
-    test::AudioLog audio;
-};
+class FieldWalk : public test::FieldTest {};
 
 struct Way {
     int role, direction, faceing, column, row;  // the cell ahead of (50, 50)

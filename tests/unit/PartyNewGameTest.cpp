@@ -52,22 +52,29 @@ void FourGames() {
     test::PutSpell(4, "Warp", 1, 1, 1);
 }
 
+// Each test runs in an empty working folder, with the four games in the tables.
+class PartyNewGame : public ::testing::Test {
+protected:
+    void SetUp() override { FourGames(); }
+
+    TempWorkDir dir;
+    HostFake host;
+};
+
 struct GameCase {
     int game;
     int playedPrior;  // which PlayedPrior is 100 (0: none)
     bool bonus;
 };
 
-TEST(PartyNewGame, EachGameBuildsItsHeroItemsAndBonus) {
+TEST_F(PartyNewGame, EachGameBuildsItsHeroItemsAndBonus) {
     const GameCase cases[] = {
         {1, 0, false}, {1, 3, true}, {2, 1, true}, {2, 0, false},
         {3, 2, true},  {4, 0, false}, {4, 3, true},
     };
     for (const GameCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << c.game << " prior " << c.playedPrior);
-        TempWorkDir dir;
         FourGames();
-        HostFake host;
         GameID = c.game;
         // As the game-end reader leaves it when the earlier game's file shows a finish.
         PlayedPrior1 = c.playedPrior == 1 ? 100 : 0;
@@ -119,10 +126,7 @@ TEST(PartyNewGame, EachGameBuildsItsHeroItemsAndBonus) {
     }
 }
 
-TEST(PartyNewGame, StartItemsNamedTwiceOrAsAnotherGamesBonusGiveOne) {
-    TempWorkDir dir;
-    FourGames();
-    HostFake host;
+TEST_F(PartyNewGame, StartItemsNamedTwiceOrAsAnotherGamesBonusGiveOne) {
     GameID = 2;
     SetupGame[2].GItem3 = SetupGame[2].GItem1;
     SetupGame[2].GItem4 = SetupGame[1].GItem5;
@@ -132,10 +136,7 @@ TEST(PartyNewGame, StartItemsNamedTwiceOrAsAnotherGamesBonusGiveOne) {
     EXPECT_EQ(1, PartyItems[15].Quanity);
 }
 
-TEST(PartyNewGame, NothingOfAnEarlierPlayIsInherited) {
-    TempWorkDir dir;
-    FourGames();
-    HostFake host;
+TEST_F(PartyNewGame, NothingOfAnEarlierPlayIsInherited) {
     GameID = 1;
 
     // What a play of three members, ended by a defeat, leaves behind.
@@ -218,10 +219,7 @@ TEST(PartyNewGame, NothingOfAnEarlierPlayIsInherited) {
     EXPECT_EQ(0, Dark);
 }
 
-TEST(PartyNewGame, AHeroIdPastTheCharacterTableIsNobody) {
-    TempWorkDir dir;
-    FourGames();
-    HostFake host;
+TEST_F(PartyNewGame, AHeroIdPastTheCharacterTableIsNobody) {
     GameID = 3;
     SetupGame[3].CharacterID = 100;  // character 101 does not exist
     NewGame();

@@ -38,10 +38,16 @@ void PartyOfThreeAndAMage() {
     BattleCommands[2].SpellsEnabled[2] = 1;
 }
 
-TEST(PartyRecruit, TheFourthMemberTakesTheLastSlot) {
+// Each test runs in an empty working folder, with that party and that mage in the tables.
+class PartyRecruit : public ::testing::Test {
+protected:
+    void SetUp() override { PartyOfThreeAndAMage(); }
+
     TempWorkDir dir;
-    PartyOfThreeAndAMage();
     HostFake host;
+};
+
+TEST_F(PartyRecruit, TheFourthMemberTakesTheLastSlot) {
 
     SetupPartyMember(9);
 
@@ -75,10 +81,7 @@ TEST(PartyRecruit, TheFourthMemberTakesTheLastSlot) {
     EXPECT_EQ(11, BattleLogic[1].HP);
 }
 
-TEST(PartyRecruit, NoOneJoinsAFullParty) {
-    TempWorkDir dir;
-    PartyOfThreeAndAMage();
-    HostFake host;
+TEST_F(PartyRecruit, NoOneJoinsAFullParty) {
     SetupPartyMember(9);
     ASSERT_EQ(4, PartyCharCount);
     Characters[10] = Characters[9];
@@ -92,12 +95,10 @@ TEST(PartyRecruit, NoOneJoinsAFullParty) {
     EXPECT_EQ(9, Party[4].CharacterID);
 }
 
-TEST(PartyRecruit, ACharacterIdPastTheTableIsNoOne) {
+TEST_F(PartyRecruit, ACharacterIdPastTheTableIsNoOne) {
     for (int id : {0, 101, -4}) {
         SCOPED_TRACE(id);
-        TempWorkDir dir;
         PartyOfThreeAndAMage();
-        HostFake host;
         SetupPartyMember(id);
         EXPECT_EQ(3, PartyCharCount);
         EXPECT_EQ(3, CharBattleCount);
@@ -105,10 +106,7 @@ TEST(PartyRecruit, ACharacterIdPastTheTableIsNoOne) {
     }
 }
 
-TEST(PartyRecruit, AMonsterMagicMemberListsItsLevelSpellsUnderMonsterMagic) {
-    TempWorkDir dir;
-    PartyOfThreeAndAMage();
-    HostFake host;
+TEST_F(PartyRecruit, AMonsterMagicMemberListsItsLevelSpellsUnderMonsterMagic) {
     Class[2].MonsterMagic = 1;
     Class[2].CommandsStartWith[2] = 0;
     Class[2].CommandsStartWith[6] = 1;
@@ -153,9 +151,15 @@ void AWarriorWithEverything() {
     test::PutMember(2, 2, 1).SpriteID = 6;  // another member, walking in front
 }
 
-TEST(PartyClassChange, ResetForgetsLevelSpellsAndUnequipsEverything) {
-    AWarriorWithEverything();
+// With that warrior in the tables.
+class PartyClassChange : public ::testing::Test {
+protected:
+    void SetUp() override { AWarriorWithEverything(); }
+
     HostFake host;
+};
+
+TEST_F(PartyClassChange, ResetForgetsLevelSpellsAndUnequipsEverything) {
 
     ChangeClass(1, 4, 1);
 
@@ -179,9 +183,7 @@ TEST(PartyClassChange, ResetForgetsLevelSpellsAndUnequipsEverything) {
     EXPECT_EQ(m.Strength, m.AttackPower);
 }
 
-TEST(PartyClassChange, WithoutResetLevelAndStatsStay) {
-    AWarriorWithEverything();
-    HostFake host;
+TEST_F(PartyClassChange, WithoutResetLevelAndStatsStay) {
     const int16_t strength = Party[1].Strength;
     ChangeClass(1, 4, 0);
     EXPECT_EQ(12, Party[1].Level);
@@ -191,12 +193,11 @@ TEST(PartyClassChange, WithoutResetLevelAndStatsStay) {
     EXPECT_EQ(0, Party[1].SpellsLearned[1]);
 }
 
-TEST(PartyClassChange, NoSuchClassOrMemberChangesNothing) {
+TEST_F(PartyClassChange, NoSuchClassOrMemberChangesNothing) {
     const int cases[][2] = {{1, 0}, {1, 101}, {0, 4}, {11, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "member " << c[0] << " class " << c[1]);
         AWarriorWithEverything();
-        HostFake host;
         ChangeClass(c[0], c[1], 1);
         EXPECT_EQ(1, Party[1].ClassID);
         EXPECT_EQ(40, Party[1].Weapon);

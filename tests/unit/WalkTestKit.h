@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"

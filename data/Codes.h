@@ -1,0 +1,249 @@
+// The code values of record fields and shared globals, under the game's own names: one home
+// for every code that more than one part of the game reads or writes. Codes that belong to one
+// owner stay with it: tune and sound numbers (engine/Audio.h), datafile object numbers
+// (engine/Datafiles.h), key entries and joystick slots (data/LNFMaps.h).
+#pragma once
+
+#include <cstdint>
+
+namespace lnf {
+
+// --- Record fields -------------------------------------------------------------------------
+
+// Command kinds (BattleCommandsDef::Type).
+enum CommandTypeCode : int16_t {
+    CommandTypeAttack = 1,
+    CommandTypeMagic = 2,
+    CommandTypeSteal = 4,
+    CommandTypeSkill = 6,
+    CommandTypeExamine = 7,
+    CommandTypeMug = 9,
+    CommandTypeItem = 12,
+    CommandTypeRun = 13,
+    CommandTypeAttack2 = 14,
+    CommandTypeAttack4 = 15,
+    CommandTypeAttack8 = 16,
+    CommandTypeAttackAll = 17,
+    CommandTypeMonsterMagic = 18,
+};
+
+// Where a command or a spell is used (BattleCommandsDef::UsedWhere, SpellDef::UsedWhere).
+enum UsedWhereCode : int16_t {
+    UsedWhereBattle = 0,
+    UsedWhereField = 1,
+    UsedWhereBoth = 2,
+};
+
+// Item kinds (ItemDef::ItemType).
+enum ItemTypeCode : uint8_t {
+    ItemTypeEquipment = 0,
+    ItemTypeSpell = 1,
+    ItemTypeSpellBook = 2,
+    ItemTypeSeed = 3,
+    ItemTypeKey = 4,
+    ItemTypePlain = 5,
+};
+
+// Equipment kinds of an item (ItemDef::EquipmentType); 0 is not equipment.
+enum EquipmentTypeCode : uint8_t {
+    EquipmentTypeWeapon = 1,
+    EquipmentTypeArmor = 2,
+    EquipmentTypeShield = 3,
+    EquipmentTypeHelmet = 4,
+    EquipmentTypeWaist = 5,
+    EquipmentTypeRing = 6,
+};
+
+// Command skills of an item (ItemDef::SkillType).
+enum SkillTypeCode : uint8_t {
+    SkillTypeAddCommand = 1,
+    SkillTypeReplaceCommand = 2,
+};
+
+// Link slots of PartyDef::SkillsLinkedtoSpellID (the spell each linked item skill casts), also
+// the counter move under way (CounterM).
+enum LinkSlot : int {
+    LinkedFinalAttack = 1,
+    LinkedCounterMagic = 2,
+    LinkedLowerSpellMP = 3,
+    LinkedHPAbsorb = 4,
+    LinkedMPAbsorb = 5,
+    LinkedWeaponEffect = 6,
+    LinkedCounterMagicbyHP = 7,
+    LinkedCounterMagicbyMP = 8,
+};
+
+// Flag square kinds (PermFlagsDef::Type); 0 is an ordinary square.
+enum FlagTypeCode : int16_t {
+    FlagTypeTeleport = 1,
+    FlagTypeHiddenItem = 2,
+    FlagTypeGoldChest = 3,
+    FlagTypeItemChest = 4,
+    FlagTypeDoor = 5,
+    FlagTypeShop = 6,
+    FlagTypeCounter = 7,
+    FlagTypeReturnSquare = 8,
+    FlagTypeOutsidePoint = 9,
+    FlagTypeKeySpot = 10,
+};
+
+// When a teleport square works (PermFlagsDef::DayNight).
+enum DayNightCode : int16_t {
+    DayNightAny = 0,
+    DayNightDay = 1,    // day or dawn
+    DayNightNight = 2,  // night or dusk
+};
+
+// Tile effects of a layer-1 block on every step (BlocksDef::HPMPType); 0 is none.
+enum HPMPTypeCode : int16_t {
+    HPMPTypeHurtHP = 1,
+    HPMPTypeHurtMP = 2,
+    HPMPTypeHurtBoth = 3,
+    HPMPTypeHealHP = 4,
+    HPMPTypeHealMP = 5,
+    HPMPTypeHealBoth = 6,
+    HPMPTypeEncounters = 7,
+};
+
+// Walking codes of the solidity grid (SolidsDef::Passable); the one-way codes come only from
+// layer-1 blocks (BlocksDef::Passable).
+enum PassableCode : uint8_t {
+    PassableFree = 0,
+    PassableBlocked = 1,
+    PassableUpOnly = 2,
+    PassableRightOnly = 3,
+    PassableDownOnly = 4,
+    PassableLeftOnly = 5,
+};
+
+// --- Shared globals ------------------------------------------------------------------------
+
+// Main-loop modes (GameStart).
+enum GameStartMode : int16_t {
+    GameStartSelect = 0,
+    GameStartStory = 1,
+    GameStartPlay = 2,
+    GameStartDead = 99,
+    GameStartTitle = 111,
+};
+
+// The logical button when nothing is pressed (JButton); otherwise a joystick button number.
+constexpr int16_t JButtonNone = 100;
+
+// The result-pause handshake (PauseSwitch).
+enum PauseSwitchCode : int16_t {
+    PauseSwitchOff = 0,
+    PauseSwitchArmed = 1,
+    PauseSwitchWait = 2,
+};
+
+// Result pauses that are not a length in ms (RTime).
+enum RTimeCode : int {
+    RTimeBattleOver = 7777,
+    RTimeLevelUp = 7778,
+    RTimeWaitButton = 10000,
+};
+
+// Field-menu levels (MenuStage), also the index of each level's cursor in Menu.
+enum MenuStageCode : int16_t {
+    MenuStageNone = 0,
+    MenuStageMain = 1,
+    MenuStageStatusWho = 3,
+    MenuStageStatus = 4,
+    MenuStageTactics = 5,
+    MenuStageBattleOrder = 6,
+    MenuStageCommandOrderWho = 7,
+    MenuStageCommandOrder = 8,
+    MenuStageEquipWho = 12,
+    MenuStageEquipSlot = 13,
+    MenuStageEquipWhat = 14,
+    MenuStageLinkCommand = 15,
+    MenuStageLinkSpell = 16,
+    MenuStageItems = 21,
+    MenuStageItemTarget = 22,
+    MenuStageItemResult = 23,
+    MenuStageItemNothing = 24,
+    MenuStageCaster = 25,
+    MenuStageAbilities = 26,
+    MenuStageSpells = 27,
+    MenuStageSpellTarget = 28,
+    MenuStageSpellResult = 29,
+    MenuStageViewBorder = 30,
+    MenuStagePause = 50,
+    MenuStageReturnTo = 99,
+    MenuStageMsgSpeed = 533,
+    MenuStageDifficulty = 535,
+    MenuStageKeyItemResult = 795,
+    MenuStageGroupSpellResult = 856,
+    MenuStageSeedResult = 895,
+    MenuStageStatusSpells = 897,
+    MenuStageStatusSkills = 899,
+};
+
+// Shop and inn dialogue stages (ShopStage).
+enum ShopStageCode : int16_t {
+    ShopStageNone = 0,
+    ShopStageWelcome = 1,
+    ShopStageBuy = 2,
+    ShopStageSell = 3,
+    ShopStageBought = 10,
+    ShopStageCantBuy = 20,
+    ShopStageSold = 30,
+    ShopStageCancel = 40,
+    ShopStageInnNight = 200,
+    ShopStageInnNoGold = 300,
+    ShopStageInnCancel = 400,
+    ShopStageInnFarewell = 500,
+};
+
+// Step directions (DirectBool), also the slide of a person (NPCDef::MovingD).
+enum DirectBoolCode : int {
+    DirectBoolNone = 0,
+    DirectBoolUp = 1,
+    DirectBoolRight = 2,
+    DirectBoolDown = 3,
+    DirectBoolLeft = 4,
+};
+
+// Facings of the player (Faceing) and of a person (NPCDef::Faceing, TFaceing).
+enum FaceingCode : int {
+    FaceingDown = 1,
+    FaceingUp = 2,
+    FaceingRight = 3,
+    FaceingLeft = 4,
+};
+
+// Times of day (DayTime).
+enum DayTimeCode : int16_t {
+    DayTimeDawn = 0,
+    DayTimeNight = 1,
+    DayTimeDusk = 2,
+    DayTimeDay = 3,
+};
+
+// Darkness (Dark).
+enum DarkCode : int8_t {
+    DarkOff = 0,
+    DarkOn = 1,
+    DarkLit = 2,
+};
+
+// Sprites drawn for the player besides the members' own (PlayerSprite); the parked ship and
+// bird are drawn with the same sprites.
+constexpr int PlayerSpriteShip = 22;
+constexpr int PlayerSpriteUndead = 56;
+constexpr int PlayerSpriteBird = 82;
+
+// Developer levels (ZQMode).
+enum ZQModeLevel : int8_t {
+    ZQModeOff = 0,
+    ZQModeEncounters = 1,
+    ZQModeNoGain = 2,
+    ZQModeStrong = 3,
+    ZQModeWalkThrough = 4,
+};
+
+// A game's flag of the game-end files when that game was finished (PlayedPrior1..3).
+constexpr int PlayedPriorDone = 100;
+
+}  // namespace lnf
