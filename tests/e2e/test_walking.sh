@@ -274,7 +274,7 @@ same "$beach" 10 5 10 10 && ! same "$beach" 9 5 10 5 ||
 echo "ok: on the beach beside the ship"
 
 if [ "$ship" = 0 ]; then
-    step Right 0 0 "without the ship the water refuses the step"
+    step Right 0 0 "without the ship the water refuses the step" still
     quit_game
     echo "SKIP: the ship has not been given (no speech gives vehicles yet): boarding and"
     echo "      sailing are checked by the unit tests only"
