@@ -45,7 +45,7 @@ void PollJoystick() {
 void DrawPicture(BITMAP* picture, int x, int y, int w, int h) {
     BITMAP* back = BackPage();
     if (picture == nullptr || back == nullptr) return;
-    masked_blit(picture, back, 0, 0, x, y, w, h);
+    PaintPicturePart(back, picture, 0, 0, x, y, w, h, true);
 }
 
 // Title pictures are centred on x 310.
