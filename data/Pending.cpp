@@ -5,7 +5,7 @@
 
 namespace lnf {
 
-void SaveFile1() {}
+bool SaveFile1() { return false; }
 void LoadFile1() { GameStart = GameStartTitle; }
 
 void SaveFileGameEnd1() {}

@@ -4,7 +4,9 @@
 
 namespace lnf {
 
-void SaveFile1();
+// Writes the current game's save file; false (with a message on stderr naming the file) when
+// it could not be written whole, in which case the previous save is kept.
+bool SaveFile1();
 void LoadFile1();
 
 void SaveFileGameEnd1();

@@ -9,7 +9,6 @@ void CheckMonsterSize() {}
 void BattleMain() {}
 void BattleShowTurnEnd() {}
 void CheckforPartyDeads() {}
-void CastSpell(int, int, int, int) {}
 void LevelUp(int, int, int) {}
 
 }  // namespace lnf
