@@ -12,4 +12,21 @@ void CheckforPartyDeads();     // starts the defeat when no member lives
 void CastSpell(int SpellID, int SilenceMatters, int AlreadySpentMP, int EffectOnly);
 void LevelUp(int ID, int Lvl, int BID);
 
+// The battle frame's operations that the spell side and the field menu call as well.
+void FindAlive();             // the living ranges CharF..CharL, MonF..MonL and their counts
+void CheckforDeads();         // party deaths, then monster deaths
+void AttackDamage();          // one strike of CurrTurn on its TargetID
+void DisplayBattleWindows();  // the battle's status, summon and message windows
+void DisplayStatWindows();    // the same status and summon windows in the field menu
+
+// The spell side's operations that the battle frame calls.
+void SpellResultsText();      // the third result line of a cast
+void SpellResultMisc();       // the fourth result line of a cast
+void CheckTempStats();        // round end: buffs count down and expire
+void CheckNegTempStats();     // round end: debuffs count down and expire
+void EraseTempStats();        // every buff and debuff undone
+void CounterMoves();          // a struck member's counter
+void StealChance();           // a thief's steal roll on its target
+void CheckSummonLoss();       // after every strike and cast: summons at 0 HP leave
+
 }  // namespace lnf

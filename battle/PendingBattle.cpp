@@ -10,5 +10,10 @@ void BattleMain() {}
 void BattleShowTurnEnd() {}
 void CheckforPartyDeads() {}
 void LevelUp(int, int, int) {}
+void FindAlive() {}
+void CheckforDeads() {}
+void AttackDamage() {}
+void DisplayBattleWindows() {}
+void DisplayStatWindows() {}
 
 }  // namespace lnf
