@@ -10,6 +10,7 @@
 #include "data/MapFileLayout.h"
 #include "tools/SampleArt.h"
 #include "tools/SampleDatafile.h"
+#include "tools/SampleFindFlags.h"
 
 namespace lnf::sample {
 
@@ -279,7 +280,7 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
                 return Fail(error, t.where, "a person of " + target->name + " stands on the arrival cell");
         }
     }
-    return true;
+    return CheckFindFlags(map, blocks, error);
 }
 
 namespace {
@@ -348,6 +349,7 @@ bool WriteMapFile(const SampleMap& map, const std::vector<SampleMap>& table, con
         if (map.Town()) NMapBlocks[c][r].NPCUnWalkable = 1;
     }
     PermFlags[1].Count = static_cast<int16_t>(s.teleports.size());
+    if (!PutFindFlags(map, error)) return false;
     PermFlags[2].Count = 0;  // no day-or-night twin
     std::vector<uint8_t> bytes;
     std::string why;

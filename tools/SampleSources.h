@@ -96,6 +96,16 @@ struct TeleportSource {
     Where where;
 };
 
+// A flag square that acts on a button: a chest or a hidden item (found by searching the
+// square), a locked door (opened facing it with its key), a counter (talked across).
+struct FindFlagSource {
+    Position at;
+    int type = 0;    // FlagTypeHiddenItem, FlagTypeGoldChest, FlagTypeItemChest, FlagTypeDoor,
+                     // FlagTypeCounter
+    int amount = 0;  // the item, the gold, the key item; 1 for a counter
+    Where where;
+};
+
 struct MapSource {
     std::string path;
     bool town = false;
@@ -106,6 +116,7 @@ struct MapSource {
     Where gridWhere;
     std::vector<PersonSource> people;
     std::vector<TeleportSource> teleports;
+    std::vector<FindFlagSource> findFlags;
     bool hasStart = false, hasShip = false, hasBird = false;
     Position start, ship, bird;
     Where startWhere, shipWhere, birdWhere;
