@@ -35,7 +35,7 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         {"search", ButtonSearch, 0, 0, 0, {1000}, 0},
         {"confirm in the field", ButtonConfirm, 0, 0, 0, {500}, 0},
         {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, {50, 500}, 1},
-        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {500}, 1},
+        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {300, 500}, 1},
         {"cancel", ButtonCancel, 0, 0, 0, {300}, 0},
         {"menu", ButtonMenu, 0, 0, 0, {}, 1},
         {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
