@@ -192,8 +192,9 @@ void FindAlive() {
 }
 
 void CheckforPartyDeads() {
+    // A dead slot holds no HP, whatever set it (so the defeat below sees every fallen member).
     for (int s = 1; s <= kLastSummonSlot; ++s)
-        if (BattleLogic[s].HP < 0) BattleLogic[s].HP = 0;
+        if (BattleLogic[s].HP < 0 || BattleLogic[s].Dead == 1) BattleLogic[s].HP = 0;
     const int members = MemberSlots();
     if (members < 1) return;
     for (int s = 1; s <= members; ++s)

@@ -23,7 +23,7 @@
 #include "data/LNFMaps.h"
 #include "data/SettingsFiles.h"
 #include "engine/Pictures.h"
-#include "tests/render/MapViewFixture.h"
+#include "tests/render/ScreenFixture.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 
