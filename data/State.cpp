@@ -125,6 +125,11 @@ int TempStatsRound[15][9];
 int MonsterBattleSize;
 int Wid;
 char Elements[100][50];
+int MonF, MonL, MonC;
+int16_t BattleSteps;
+uint8_t RepelSteps;
+int TResult;
+uint8_t UsingCommand;
 
 int16_t LastMusic;
 int TMus;
@@ -266,6 +271,11 @@ void ResetState() {
     Zero(TempStatsRound);
     MonsterBattleSize = 2;
     Wid = 0;
+    MonF = MonL = MonC = 0;
+    BattleSteps = 0;
+    RepelSteps = 0;
+    TResult = 0;
+    UsingCommand = 0;
     Zero(Elements);
     static const char* const kElementNames[] = {"None",  "Fire",  "Ice",  "Lightning",
                                                 "Wind",  "Earth", "Dark", "Light"};

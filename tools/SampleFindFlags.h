@@ -1,5 +1,5 @@
-// The chests, hidden items, locked doors and counters of the sample maps: their checks and
-// their place in a map file's flag table.
+// The finds and doors among a sample map's flag squares (tools/SampleFlagSquares.h): what they
+// hold exists, and they stay clear of teleports and of people.
 #pragma once
 
 #include <string>
@@ -8,13 +8,12 @@
 
 namespace lnf::sample {
 
-// Every find flag on the map, off the way of people and teleport squares: chests and hidden
-// items on squares the party can stand on, a door on a square that is walkable once open, a
-// counter anywhere on the map; items and keys that exist, gold above 0.
-bool CheckFindFlags(const SampleMap& map, const BlockTable& blocks, std::string& error);
+// Chests, hidden items and doors hold items that exist (a door its key); none lies on a
+// teleport square or under a person.
+bool CheckFindFlags(const SampleMap& map, std::string& error);
 
-// Appends the map's find flags to the flag table after the PermFlags[1].Count flags already
-// there, and counts them in; people may not wander onto chests and doors.
-bool PutFindFlags(const SampleMap& map, std::string& error);
+// People may not wander onto the map's chests, hidden items and doors (town maps; after the
+// cells are in NMapBlocks).
+void KeepPeopleOffFinds(const SampleMap& map);
 
 }  // namespace lnf::sample

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/Codes.h"
+#include "tools/SampleFlagSquares.h"
 
 namespace lnf::sample {
 
@@ -400,25 +401,6 @@ bool ReadMapSource(const std::string& path, MapSource& out, std::string& error) 
                 else return Fail(error, where, "expected any, day or night");
             }
             out.teleports.push_back(t);
-        } else if (d == "chest" || d == "hidden" || d == "door" || d == "counter") {
-            FindFlagSource f;
-            f.where = where;
-            long long n = 1;
-            const bool counter = d == "counter";
-            const std::string kind = w.size() > 2 ? w[2] : "";
-            if (!(counter ? w.size() == 2 : w.size() == 4) || !ParsePosition(w[1], f.at) ||
-                (!counter && !ParseInt(w[3], n)) ||
-                (d == "chest" && kind != "gold" && kind != "item") ||
-                (d == "hidden" && kind != "item") || (d == "door" && kind != "key"))
-                return Fail(error, where, "expected \"chest @X gold N\", \"chest @X item N\", "
-                                          "\"hidden @X item N\", \"door @X key N\" or \"counter @X\"");
-            f.type = d == "counter" ? FlagTypeCounter
-                     : d == "door"  ? FlagTypeDoor
-                     : d == "hidden" ? FlagTypeHiddenItem
-                     : kind == "gold" ? FlagTypeGoldChest
-                                      : FlagTypeItemChest;
-            f.amount = static_cast<int>(n);
-            out.findFlags.push_back(f);
         } else if (d == "start" || d == "ship" || d == "bird") {
             Position p;
             if (w.size() != 2 || !ParsePosition(w[1], p))
@@ -430,6 +412,9 @@ bool ReadMapSource(const std::string& path, MapSource& out, std::string& error) 
             } else {
                 out.hasBird = true, out.bird = p, out.birdWhere = where;
             }
+        } else if (ReadFlagSquare(d, w, where, out.flags, error)) {
+        } else if (!error.empty()) {
+            return false;
         } else {
             return Fail(error, where, "unknown directive \"" + d + "\"");
         }

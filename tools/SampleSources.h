@@ -96,13 +96,11 @@ struct TeleportSource {
     Where where;
 };
 
-// A flag square that acts on a button: a chest or a hidden item (found by searching the
-// square), a locked door (opened facing it with its key), a counter (talked across).
-struct FindFlagSource {
+// A flag square other than a teleport (tools/SampleFlagSquares.h): its flag type and number.
+struct FlagSquareSource {
     Position at;
-    int type = 0;    // FlagTypeHiddenItem, FlagTypeGoldChest, FlagTypeItemChest, FlagTypeDoor,
-                     // FlagTypeCounter
-    int amount = 0;  // the item, the gold, the key item; 1 for a counter
+    int type = 0;
+    int amount = 0;
     Where where;
 };
 
@@ -116,7 +114,7 @@ struct MapSource {
     Where gridWhere;
     std::vector<PersonSource> people;
     std::vector<TeleportSource> teleports;
-    std::vector<FindFlagSource> findFlags;
+    std::vector<FlagSquareSource> flags;
     bool hasStart = false, hasShip = false, hasBird = false;
     Position start, ship, bird;
     Where startWhere, shipWhere, birdWhere;
