@@ -16,6 +16,7 @@
 #include "data/SettingsFiles.h"
 #include "engine/Audio.h"
 #include "engine/Datafiles.h"
+#include "engine/DeveloperMode.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MainLoop.h"
@@ -31,7 +32,6 @@ namespace lnf {
 namespace {
 
 constexpr const char* kProgram = "LNFPlay";
-constexpr const char* kDeveloperMarker = "ZQMode";
 
 std::string stopMessage;
 bool graphicsModeSet = false;
@@ -64,13 +64,6 @@ bool LoadRecordFiles() {
            LoadMonsters() && LoadSpells() && LoadMapValues(GameID) && LoadBattles() &&
            LoadReturn() && LoadCharacters() && (LoadJoystick(), true) && LoadClass() &&
            LoadBase();
-}
-
-bool DeveloperMarkerPresent() {
-    std::FILE* f = std::fopen(kDeveloperMarker, "r");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
 }
 
 void Shutdown() {
@@ -113,7 +106,7 @@ int StartUp() {
     DisSound = static_cast<uint8_t>(KeysSetup[KeysSetupMenu].SoundSupport & 0xFF);
     if (DisSound == 0 && !LoadAudioDatafiles()) return Fail(DataError());
     if (!LoadData()) return Fail(DataError());
-    ZQEdit = DeveloperMarkerPresent() ? 1 : 0;
+    LookForDeveloperMarker();
 
     set_color_depth(16);
     if (!SetGraphicsMode()) {
