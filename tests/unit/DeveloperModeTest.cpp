@@ -1,5 +1,5 @@
 // Developer mode from the marker file: without it no developer key or button acts; with it each
-// one does, followed by its wait.
+// one does (the save key writes the save file), followed by its wait.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "data/SaveLayout.h"
 #include "engine/DeveloperMode.h"
 #include "engine/Input.h"
 #include "tests/unit/InputFixture.h"
@@ -24,7 +25,14 @@ struct DeveloperInput {
     bool (*acted)();
 };
 
+bool SaveFileThere() {
+    std::FILE* f = std::fopen(SaveFilePath(GameID).c_str(), "rb");
+    if (f != nullptr) std::fclose(f);
+    return f != nullptr;
+}
+
 void Prepare() {
+    std::remove(SaveFilePath(GameID).c_str());
     ZQMode = 0;
     Speed = 2.5;
     SolidBool = 1;
@@ -49,7 +57,7 @@ const DeveloperInput kInputs[] = {
     {"F7 takes one of the item", KEY_F7, [] { return PartyItems[5].Quanity == 2; }},
     {"F8 gives one of the item", KEY_F8, [] { return PartyItems[5].Quanity == 4; }},
     {"F9 gives the next level's experience", KEY_F9, [] { return Party[1].XP >= 40; }},
-    {"- saves", KEY_MINUS, [] { return true; }},  // seen by its wait alone
+    {"- saves", KEY_MINUS, [] { return SaveFileThere(); }},
     {"joystick button 9 raises the level", 0, [] { return ZQMode == 1 && SolidBool == 1; }},
 };
 
@@ -83,10 +91,7 @@ TEST_F(DeveloperModeTest, WithoutTheMarkerFileNoDeveloperInputActs) {
     LookForDeveloperMarker();
     EXPECT_EQ(ZQEdit, 0);
     for (const DeveloperInput& input : kInputs) {
-        const bool acted = Run(input);
-        if (input.key != KEY_MINUS) {
-            EXPECT_FALSE(acted) << input.what;
-        }
+        EXPECT_FALSE(Run(input)) << input.what;
         EXPECT_TRUE(host.sleeps.empty()) << input.what;
         EXPECT_EQ(ZQMode, 0) << input.what;
         EXPECT_EQ(PartyGold, 5000) << input.what;
@@ -100,7 +105,12 @@ TEST_F(DeveloperModeTest, WithTheMarkerFileEachDeveloperInputActs) {
     EXPECT_EQ(ZQEdit, 1);
     for (const DeveloperInput& input : kInputs) {
         EXPECT_TRUE(Run(input)) << input.what;
-        EXPECT_EQ(host.sleeps, std::vector<int>{200}) << input.what;
+        // The save has waits of its own before the key's.
+        ASSERT_FALSE(host.sleeps.empty()) << input.what;
+        EXPECT_EQ(host.sleeps.back(), 200) << input.what;
+        if (input.key != KEY_MINUS) {
+            EXPECT_EQ(host.sleeps.size(), 1u) << input.what;
+        }
     }
 }
 
