@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The settings tool in a real window: choice 3, eight new keys pressed in its window, the
-# prompts on its standard output and the key settings file it writes; then the game, started
-# afterwards, is driven through its screens and walked with the new keys alone.
+# The settings tool in a real window: start-up failures, the close button and the joystick
+# capture without a joystick end it with exit code 1 and no change; choice 3 with eight new
+# keys pressed in its window prints the prompts on its standard output and writes the key
+# settings file; then the game, started afterwards, is driven through its screens and walked
+# with the new keys alone.
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 TOOL_BIN=$BINARY_DIR/LNFConfig
@@ -19,11 +21,11 @@ stop_tool() {
 }
 trap 'stop_tool; cleanup' EXIT
 
-# Waits up to $2 seconds until the tool's output holds the text $1 (a fixed string) $3 times.
+# Waits up to $2 seconds until the tool's output holds the text $1 (a fixed string).
 wait_output() {
-    local text=$1 limit=$2 times=${3:-1} i
+    local text=$1 limit=$2 i
     for i in $(seq $((limit * 20))); do
-        [ "$(grep -cF -- "$text" "$WORK/tool.out" || true)" -ge "$times" ] && return 0
+        grep -qF -- "$text" "$WORK/tool.out" && return 0
         kill -0 "$TOOL_PID" 2>/dev/null || fail "the tool ended early: $(cat "$WORK/tool.err")"
         sleep 0.05
     done
@@ -32,6 +34,7 @@ wait_output() {
 
 # Start-up failures end the tool with a message and exit code 1, before anything is asked.
 cp "$WORK/game/LNFData/LNFCfg.dat" "$WORK/keys.before"
+cp "$WORK/game/LNFData/Joystick.dat" "$WORK/joy.before"
 set +e
 (cd "$WORK/game" && exec env -u DISPLAY "$TOOL_BIN") >"$WORK/fail.out" 2>"$WORK/fail.err"
 rc_nodisplay=$?
@@ -79,6 +82,21 @@ wait_tool
     fail "closing the window: exit code $tool_rc, $(cat "$WORK/tool.err")"
 cmp -s "$WORK/keys.before" "$WORK/game/LNFData/LNFCfg.dat" || fail "closing the window changed the key file"
 note "ok: closing the tool's window ends it without a change"
+
+# This display has no joystick: the joystick capture says so and ends, with no change.
+start_tool
+xdotool windowfocus --sync "$tool_window"
+wait_output "Please choose a number." 10
+press 4 0.1
+wait_tool
+[ "$tool_rc" -eq 1 ] && grep -q "no joystick found" "$WORK/tool.err" ||
+    fail "the joystick capture without a joystick: exit code $tool_rc, $(cat "$WORK/tool.err")"
+grep -q "Press the" "$WORK/tool.out" && fail "the joystick capture asked for a button"
+cmp -s "$WORK/keys.before" "$WORK/game/LNFData/LNFCfg.dat" ||
+    fail "the joystick capture without a joystick changed the key file"
+cmp -s "$WORK/joy.before" "$WORK/game/LNFData/Joystick.dat" ||
+    fail "the joystick capture without a joystick changed the joystick file"
+note "ok: without a joystick the joystick capture ends at once"
 
 start_tool
 # Keys go to the window that has the focus (the small window is not under the pointer).
