@@ -96,6 +96,13 @@ struct TeleportSource {
     Where where;
 };
 
+// A shop or inn counter: a flag square that opens shop record `shop` when faced.
+struct ShopSquareSource {
+    Position at;
+    int shop = 0;
+    Where where;
+};
+
 struct MapSource {
     std::string path;
     bool town = false;
@@ -106,6 +113,7 @@ struct MapSource {
     Where gridWhere;
     std::vector<PersonSource> people;
     std::vector<TeleportSource> teleports;
+    std::vector<ShopSquareSource> shops;
     bool hasStart = false, hasShip = false, hasBird = false;
     Position start, ship, bird;
     Where startWhere, shipWhere, birdWhere;
