@@ -15,6 +15,7 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
 #include "engine/Datafiles.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -125,6 +126,7 @@ int StartUp() {
     }
     graphicsModeSet = true;
     set_window_title(kProgram);
+    InstallCloseButton();
 
     if (!LoadPictureDatafiles()) return Fail(DataError());
     TakePictures();
@@ -142,10 +144,7 @@ int StartUp() {
     LoadFileGameEnd1();
     LoadFileGameEnd2();
     LoadFileGameEnd3();
-    SMax = (PlayedPrior1 == PlayedPriorDone && PlayedPrior2 == PlayedPriorDone &&
-            PlayedPrior3 == PlayedPriorDone && ZQEdit == 1)
-               ? 4
-               : 3;
+    SMax = GamesOffered();
     NewGame();
     PlayedPrior1 = PlayedPrior2 = PlayedPrior3 = 0;
     return -1;

@@ -10,7 +10,7 @@
 #include "data/MapFileLayout.h"
 #include "tools/SampleArt.h"
 #include "tools/SampleDatafile.h"
-#include "tools/SampleShops.h"
+#include "tools/SampleFlagSquares.h"
 
 namespace lnf::sample {
 
@@ -246,7 +246,7 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
                                                " can be walked on but lies outside " +
                                                WalkAreaText(map));
     if (s.people.size() > 50) return Fail(error, s.path, "a map holds at most 50 people");
-    if (s.teleports.size() + s.shops.size() > 300)
+    if (s.teleports.size() + s.flags.size() > 300)
         return Fail(error, s.path, "a map holds at most 300 flag squares");
     std::vector<Square> squares;
     if (!LocateAll(map, s.teleports, squares, error)) return false;
@@ -281,7 +281,7 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
                 return Fail(error, t.where, "a person of " + target->name + " stands on the arrival cell");
         }
     }
-    return CheckShopSquares(map, blocks, error);
+    return CheckFlagSquares(map, blocks, error);
 }
 
 namespace {
@@ -349,8 +349,8 @@ bool WriteMapFile(const SampleMap& map, const std::vector<SampleMap>& table, con
         // People must not wander onto the way out.
         if (map.Town()) NMapBlocks[c][r].NPCUnWalkable = 1;
     }
-    if (!PutShopSquares(map, static_cast<int>(s.teleports.size()) + 1, error)) return false;
-    PermFlags[1].Count = static_cast<int16_t>(s.teleports.size() + s.shops.size());
+    if (!PutFlagSquares(map, static_cast<int>(s.teleports.size()) + 1, error)) return false;
+    PermFlags[1].Count = static_cast<int16_t>(s.teleports.size() + s.flags.size());
     PermFlags[2].Count = 0;  // no day-or-night twin
     std::vector<uint8_t> bytes;
     std::string why;

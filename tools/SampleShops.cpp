@@ -2,7 +2,6 @@
 
 #include "data/Codes.h"
 #include "data/LNCStructs.h"
-#include "data/LNFMaps.h"
 #include "tools/SampleChecks.h"
 
 namespace lnf::sample {
@@ -41,36 +40,19 @@ bool CheckShopRecords(std::string& error) {
     return true;
 }
 
-bool CheckShopSquares(const SampleMap& map, const BlockTable& blocks, std::string& error) {
-    for (const ShopSquareSource& q : map.source.shops) {
-        int c = 0, r = 0;
-        if (!Locate(map, q.at, q.where, c, r, error)) return false;
-        if (!ShopNamed(q.shop))
-            return Fail(error, q.where, "shop " + std::to_string(q.shop) + " is no named shop record");
-        for (const TeleportSource& t : map.source.teleports) {
-            int tc = 0, tr = 0;
-            if (Locate(map, t.at, t.where, tc, tr, error) && tc == c && tr == r)
-                return Fail(error, q.where, "the counter is a teleport square");
-        }
-        if (!OnFoot(map, blocks, c - 1, r) && !OnFoot(map, blocks, c + 1, r) &&
-            !OnFoot(map, blocks, c, r - 1) && !OnFoot(map, blocks, c, r + 1))
-            return Fail(error, q.where, "no cell beside the counter can be walked on to face it");
+bool CheckShopSquare(const SampleMap& map, const BlockTable& blocks, const FlagSquareSource& square,
+                     int column, int row, std::string& error) {
+    const int c = column, r = row;
+    if (!ShopNamed(square.amount))
+        return Fail(error, square.where, "shop " + std::to_string(square.amount) + " is no named shop record");
+    for (const TeleportSource& t : map.source.teleports) {
+        int tc = 0, tr = 0;
+        if (Locate(map, t.at, t.where, tc, tr, error) && tc == c && tr == r)
+            return Fail(error, square.where, "the counter is a teleport square");
     }
-    return true;
-}
-
-bool PutShopSquares(const SampleMap& map, int first, std::string& error) {
-    int f = first;
-    for (const ShopSquareSource& q : map.source.shops) {
-        int c = 0, r = 0;
-        if (!Locate(map, q.at, q.where, c, r, error)) return false;
-        if (f >= kPermFlags) return Fail(error, q.where, "a map holds at most 300 flag squares");
-        PermFlagsDef& flag = PermFlags[f++];
-        flag.Type = FlagTypeShop;
-        flag.Amount = static_cast<int16_t>(q.shop);
-        flag.X = static_cast<int16_t>(c - 1);  // the player's way: column - 1, row
-        flag.Y = static_cast<int16_t>(r);
-    }
+    if (!OnFoot(map, blocks, c - 1, r) && !OnFoot(map, blocks, c + 1, r) &&
+        !OnFoot(map, blocks, c, r - 1) && !OnFoot(map, blocks, c, r + 1))
+        return Fail(error, square.where, "no cell beside the counter can be walked on to face it");
     return true;
 }
 

@@ -11,11 +11,9 @@ namespace lnf::sample {
 // price, or an inn (type 1) with a price for the night.
 bool CheckShopRecords(std::string& error);
 
-// The counters of a map: each opens a named shop record, is no teleport square, and can be
-// faced from a neighbouring cell the party walks on.
-bool CheckShopSquares(const SampleMap& map, const BlockTable& blocks, std::string& error);
-
-// Puts the map's counters into PermFlags from flag `first` on, stored the player's way.
-bool PutShopSquares(const SampleMap& map, int first, std::string& error);
+// A counter (a shop flag square on cell column, row): it opens a named shop record, is no
+// teleport square, and can be faced from a neighbouring cell the party walks on.
+bool CheckShopSquare(const SampleMap& map, const BlockTable& blocks, const FlagSquareSource& square,
+                     int column, int row, std::string& error);
 
 }  // namespace lnf::sample

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/Codes.h"
+#include "tools/SampleFlagSquares.h"
 
 namespace lnf::sample {
 
@@ -400,14 +401,6 @@ bool ReadMapSource(const std::string& path, MapSource& out, std::string& error) 
                 else return Fail(error, where, "expected any, day or night");
             }
             out.teleports.push_back(t);
-        } else if (d == "shop") {
-            ShopSquareSource q;
-            q.where = where;
-            long long n = 0;
-            if (w.size() != 3 || !ParsePosition(w[1], q.at) || !ParseInt(w[2], n))
-                return Fail(error, where, "expected \"shop @X|col,row N\"");
-            q.shop = static_cast<int>(n);
-            out.shops.push_back(q);
         } else if (d == "start" || d == "ship" || d == "bird") {
             Position p;
             if (w.size() != 2 || !ParsePosition(w[1], p))
@@ -419,6 +412,9 @@ bool ReadMapSource(const std::string& path, MapSource& out, std::string& error) 
             } else {
                 out.hasBird = true, out.bird = p, out.birdWhere = where;
             }
+        } else if (ReadFlagSquare(d, w, where, out.flags, error)) {
+        } else if (!error.empty()) {
+            return false;
         } else {
             return Fail(error, where, "unknown directive \"" + d + "\"");
         }

@@ -96,10 +96,11 @@ struct TeleportSource {
     Where where;
 };
 
-// A shop or inn counter: a flag square that opens shop record `shop` when faced.
-struct ShopSquareSource {
+// A flag square other than a teleport (tools/SampleFlagSquares.h): its flag type and number.
+struct FlagSquareSource {
     Position at;
-    int shop = 0;
+    int type = 0;
+    int amount = 0;
     Where where;
 };
 
@@ -113,7 +114,7 @@ struct MapSource {
     Where gridWhere;
     std::vector<PersonSource> people;
     std::vector<TeleportSource> teleports;
-    std::vector<ShopSquareSource> shops;
+    std::vector<FlagSquareSource> flags;
     bool hasStart = false, hasShip = false, hasBird = false;
     Position start, ship, bird;
     Where startWhere, shipWhere, birdWhere;
