@@ -15,6 +15,7 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "engine/Audio.h"
+#include "engine/BackgroundThread.h"
 #include "engine/CloseButton.h"
 #include "engine/Datafiles.h"
 #include "engine/DeveloperMode.h"
@@ -88,6 +89,7 @@ int StartUp() {
     ReseedFromClock();
     // The datafile password is set only around the datafile reads (Datafiles.cpp), so the
     // library's own files are read without it.
+    UseQuietBackgroundThread();
     if (allegro_init() != 0) {
         const char* display = std::getenv("DISPLAY");
         return Fail(std::string("cannot start the game library: ") +
