@@ -1,6 +1,6 @@
 // The flag squares of a sample map besides its teleports: item and gold chests and hidden items
-// found by searching, locked doors, counters, the key spots that a key item opens, and the
-// return squares of the return spell.
+// found by searching, locked doors, talk-through counters, the key spots that a key item opens,
+// the return squares of the return spell, and the counters of shops and inns.
 //
 //   chest @X 12          an item chest holding item 12
 //   hidden @X 12         item 12 hidden in the ground
@@ -9,6 +9,7 @@
 //   gold @X 120          a chest holding 120 gold
 //   door @X 15           a door locked until the party holds key item 15
 //   counter @X 1         a counter: the talk reaches the person behind it
+//   shop @X 4            a shop or inn counter: facing it opens shop record 4
 #pragma once
 
 #include <string>
@@ -27,7 +28,8 @@ bool ReadFlagSquare(const std::string& directive, const std::vector<std::string>
                     const Where& where, std::vector<FlagSquareSource>& out, std::string& error);
 
 // Chests, hidden items, doors and return squares lie on cells the party can walk onto; a key
-// spot and a counter lie anywhere on the map. Every square holds a positive number.
+// spot and a talk-through counter lie anywhere on the map; a shop counter as
+// tools/SampleShops.h says. Every square holds a positive number.
 bool CheckFlagSquares(const SampleMap& map, const BlockTable& blocks, std::string& error);
 
 // Writes the map's flag squares into PermFlags from `first` on (stored the player's way).
