@@ -117,13 +117,6 @@ void BossFightStarts(const SpeechDef& s, bool super) {
     Talking = 0;
     JoySwitch = 0;
     SYesNo = SYesNoNone;
-    if (!BossFightsPlayable()) {
-        // No battle frame yet: the fight is declared, the talk ends, play goes on.
-        BattleBool = 0;
-        BossFight = 0;
-        SuperBossFight = 0;
-        EndTalk();
-    }
 }
 
 void ChangeSprites(const SpeechDef& s) {

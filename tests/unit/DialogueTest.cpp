@@ -205,26 +205,22 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
     }
 }
 
-TEST_F(Dialogue, BossFightsAreDeclaredAndTheTalkEndsWhileBattlesCannotRun) {
+TEST_F(Dialogue, ABossSpeechStartsTheFight) {
     for (int type : {DialogueTypeBoss, DialogueTypeSuperBoss}) {
         SetUp();
-        Speech(10, type, 11).BossID = 42;
+        Speech(10, type, 11).BossID = 7;
         StartTalk();
         Press(ButtonConfirm);
-        EXPECT_EQ(42, BattleLogic[5].MonID);
+        EXPECT_EQ(7, BattleLogic[5].MonID);
         EXPECT_EQ(1, MonsterBattleCount);
+        EXPECT_EQ(1, BattleStart);
+        EXPECT_EQ(1, BattleBool);
+        EXPECT_EQ(1, BossFight);
+        EXPECT_EQ(type == DialogueTypeSuperBoss ? 1 : 0, SuperBossFight);
         EXPECT_EQ(0, Talking);
         EXPECT_EQ(0, JoySwitch);
-        if (BossFightsPlayable()) {
-            EXPECT_EQ(1, BattleBool);
-            EXPECT_EQ(1, BossFight);
-            EXPECT_EQ(type == DialogueTypeSuperBoss ? 1 : 0, SuperBossFight);
-        } else {
-            EXPECT_EQ(0, BattleBool) << "no battle that cannot run";
-            Faceing = FaceingUp;
-            Press(ButtonUp);
-            EXPECT_EQ(DirectBoolUp, DirectBool) << "play goes on";
-        }
+        EXPECT_EQ(10, CurrSpeechID) << "the boss speech stays";
+        EXPECT_EQ(FaceingUp, NPC[1].Faceing) << "the boss keeps facing the player";
     }
 }
 
