@@ -16,6 +16,7 @@
 #include "engine/Maps.h"
 #include "field/Dialogue.h"
 #include "field/Field.h"
+#include "field/FieldOverlays.h"
 #include "tests/unit/FieldFixture.h"
 #include "tests/unit/MapFixture.h"
 
@@ -416,6 +417,17 @@ TEST_F(Dialogue, ThePriestSavesOnlyOnYes) {
             }
         }
     }
+}
+
+TEST_F(Dialogue, ASearchEndsATalkAndItsFailedSaveMessage) {
+    Speech(10, DialogueTypePlain, 11);
+    StartTalk();
+    SaveFailedShown = true;
+    Press(ButtonSearch);
+    EXPECT_EQ(0, Talking);
+    EXPECT_EQ(FaceingUp, NPC[1].Faceing) << "the person is not turned back";
+    PaintSearchDoorSpeech();
+    EXPECT_FALSE(SaveFailedShown);
 }
 
 TEST_F(Dialogue, AHiddenPersonIsMarkedOnATwinOnlyWhereTheTwinHasThatPerson) {
