@@ -36,8 +36,8 @@ bool InSellList() { return ShopStage == ShopStageSell; }
 // The item under the buy list's cursor, or 0.
 int BuyRowItem(const ShopDef& shop) { return ShopRowItem(shop, ShopCursor); }
 
-// The nearest owned item from `from` on in steps of `step`, within 1..the item table; the
-// cursor stays where no item is found or the one found has no name.
+// The sell cursor goes to the nearest owned item below it (step -1) or above it (step 1),
+// within 1..the item table; it stays where none is found or the one found has no name.
 void MoveSellCursor(int step) {
     const int last = party::ItemCount();
     for (int id = ShopCursor + step; id >= 1 && id <= last; id += step) {
