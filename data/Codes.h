@@ -204,6 +204,25 @@ enum StolenCode : int16_t {
     StolenEmpty = 3,
 };
 
+// Kinds of a shop record (ShopDef::ShopType).
+enum ShopTypeCode : int16_t {
+    ShopTypeShop = 0,
+    ShopTypeInn = 1,
+};
+
+// Price rules of a shop (ShopDef::ChangePrices); any other value sells at the item's BuyPrice.
+enum ChangePricesCode : int16_t {
+    ChangePricesThreeQuarters = 1,
+    ChangePricesHalf = 2,
+    ChangePricesQuarter = 3,
+    ChangePricesDouble = 4,
+};
+
+// Day-and-night kinds of a map (MapValueDef::DayNightRotation).
+enum DayNightRotationCode : int16_t {
+    DayNightRotationNight = 3,  // always night
+};
+
 // --- Shared globals ------------------------------------------------------------------------
 
 // Main-loop modes (GameStart).

@@ -59,9 +59,9 @@ namespace {
 
 constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
-// One run of items: n elements of one field, `memStride` bytes apart in memory, back to back
-// in the file from `pos`. `record` is the record of element 0; element k belongs to record
-// record + k * recordStep.
+// One run of items: n elements of one field, `memStride` bytes apart in memory and
+// `fileStride` bytes apart in the file from `pos` (0: back to back). `record` is the record of
+// element 0; element k belongs to record record + k * recordStep.
 struct Run {
     const Field* field;
     char* mem;
@@ -70,6 +70,9 @@ struct Run {
     std::size_t pos;
     int record;
     int recordStep;
+    std::size_t fileStride = 0;
+
+    std::size_t FileStride() const { return fileStride ? fileStride : field->fileSize; }
 };
 
 // The memory of the run is the file's bytes, in one block.
@@ -77,6 +80,9 @@ bool RawRun(const Field& f, std::size_t memStride) {
     if (f.kind == Kind::Bytes) return memStride == 1;
     if (f.kind == Kind::Skip || !kLittleEndianHost) return false;
     return f.memSize == f.fileSize && memStride == f.memSize;
+}
+bool RawRun(const Run& r) {
+    return RawRun(*r.field, r.memStride) && (r.fileStride == 0 || r.fileStride == r.field->fileSize);
 }
 
 // Neighbouring fields of a record that are plain copies and lie back to back in memory become
@@ -145,6 +151,32 @@ bool WalkRuns(const FileLayout& layout, bool lastCopyOnly, RunFn&& run) {
                 continue;
             }
         }
+        // Passes of single elements (element k of several arrays in turn): one strided run per
+        // field and outer step, instead of one run per element.
+        bool singles = s.innerCount > 1;
+        std::size_t perPass = 0;
+        for (const Field& f : fields) {
+            singles = singles && f.count == 1 && !f.table;
+            perPass += f.fileSize;
+        }
+        if (singles) {
+            for (int r = s.first; r <= s.last; ++r) {
+                char* record = s.base + static_cast<std::size_t>(r) * s.recordSize;
+                for (int o = 0; o < s.outerCount; ++o) {
+                    std::size_t at = pos;
+                    for (const Field& f : fields) {
+                        if (f.kind != Kind::Skip) {
+                            char* m = record + f.offset + o * f.outerStride;
+                            const std::size_t n = static_cast<std::size_t>(s.innerCount);
+                            if (!run(Run{&f, m, f.innerStride, n, at, r, 0, perPass})) return false;
+                        }
+                        at += f.fileSize;
+                    }
+                    pos += perPass * s.innerCount;
+                }
+            }
+            continue;
+        }
         for (int r = s.first; r <= s.last; ++r) {
             char* record = s.base + static_cast<std::size_t>(r) * s.recordSize;
             for (int o = 0; o < s.outerCount; ++o) {
@@ -171,8 +203,8 @@ bool WalkRuns(const FileLayout& layout, bool lastCopyOnly, RunFn&& run) {
 
 // Conversions of a run on a little-endian host: an item is its file bytes as FileT.
 template <typename FileT, typename MemT>
-void DecodeInts(char* m, std::size_t memStride, const uint8_t* p, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k, m += memStride, p += sizeof(FileT)) {
+void DecodeInts(char* m, std::size_t memStride, const uint8_t* p, std::size_t fileStride, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k, m += memStride, p += fileStride) {
         FileT v;
         std::memcpy(&v, p, sizeof v);
         const MemT x = static_cast<MemT>(v);
@@ -180,7 +212,7 @@ void DecodeInts(char* m, std::size_t memStride, const uint8_t* p, std::size_t n)
     }
 }
 
-using DecodeFn = void (*)(char*, std::size_t, const uint8_t*, std::size_t);
+using DecodeFn = void (*)(char*, std::size_t, const uint8_t*, std::size_t, std::size_t);
 
 template <typename FileT>
 DecodeFn DecoderTo(unsigned memSize) {
@@ -206,10 +238,10 @@ DecodeFn PickDecoder(const Field& f) {
 // Writes the run; returns the index of the first element that does not fit the file's width
 // (its value in `bad`), or n.
 template <typename MemT, typename FileT>
-std::size_t EncodeInts(const char* m, std::size_t memStride, uint8_t* p, std::size_t n,
-                       int64_t& bad) {
+std::size_t EncodeInts(const char* m, std::size_t memStride, uint8_t* p, std::size_t fileStride,
+                       std::size_t n, int64_t& bad) {
     constexpr bool narrower = sizeof(FileT) < sizeof(MemT);
-    for (std::size_t k = 0; k < n; ++k, m += memStride, p += sizeof(FileT)) {
+    for (std::size_t k = 0; k < n; ++k, m += memStride, p += fileStride) {
         MemT x;
         std::memcpy(&x, m, sizeof x);
         if constexpr (narrower) {
@@ -226,7 +258,8 @@ std::size_t EncodeInts(const char* m, std::size_t memStride, uint8_t* p, std::si
     return n;
 }
 
-using EncodeFn = std::size_t (*)(const char*, std::size_t, uint8_t*, std::size_t, int64_t&);
+using EncodeFn = std::size_t (*)(const char*, std::size_t, uint8_t*, std::size_t, std::size_t,
+                                 int64_t&);
 
 template <typename MemT>
 EncodeFn EncoderFrom(unsigned fileSize, bool fileSigned) {
@@ -299,7 +332,7 @@ bool FitsInFile(int64_t v, unsigned size, bool isSigned) {
 void DecodePortable(const Run& r, const uint8_t* p) {
     const Field& f = *r.field;
     char* m = r.mem;
-    for (std::size_t k = 0; k < r.n; ++k, m += r.memStride, p += f.fileSize) {
+    for (std::size_t k = 0; k < r.n; ++k, m += r.memStride, p += r.FileStride()) {
         if (f.kind == Kind::Bytes) {
             *m = static_cast<char>(*p);
         } else if (f.kind == Kind::Real) {
@@ -314,7 +347,7 @@ void DecodePortable(const Run& r, const uint8_t* p) {
 std::size_t EncodePortable(const Run& r, uint8_t* p, int64_t& bad) {
     const Field& f = *r.field;
     const char* m = r.mem;
-    for (std::size_t k = 0; k < r.n; ++k, m += r.memStride, p += f.fileSize) {
+    for (std::size_t k = 0; k < r.n; ++k, m += r.memStride, p += r.FileStride()) {
         if (f.kind == Kind::Bytes) {
             *p = static_cast<uint8_t>(*m);
         } else if (f.kind == Kind::Real) {
@@ -372,7 +405,7 @@ std::vector<DirectBlock> DirectBlocks(const FileLayout& layout, std::size_t minB
     WalkRuns(layout, true, [&](const Run& r) {
         const Field& f = *r.field;
         const std::size_t bytes = static_cast<std::size_t>(f.fileSize) * r.n;
-        if (RawRun(f, r.memStride) && bytes >= minBytes) {
+        if (RawRun(r) && bytes >= minBytes) {
             blocks.push_back(DirectBlock{r.pos, bytes, r.mem});
         } else if (r.n) {
             const std::size_t width = f.kind == Kind::Bytes ? 1 : f.memSize;
@@ -424,10 +457,10 @@ void DecodeExcept(const FileLayout& layout, const uint8_t* bytes,
             return true;
         }
         const uint8_t* p = bytes + r.pos;
-        if (RawRun(f, r.memStride)) {
+        if (RawRun(r)) {
             std::memcpy(r.mem, p, static_cast<std::size_t>(f.fileSize) * r.n);
         } else if (kLittleEndianHost) {
-            PickDecoder(f)(r.mem, r.memStride, p, r.n);
+            PickDecoder(f)(r.mem, r.memStride, p, r.FileStride(), r.n);
         } else {
             DecodePortable(r, p);
         }
@@ -441,12 +474,12 @@ bool Encode(const FileLayout& layout, std::vector<uint8_t>& out, std::string& er
     return WalkRuns(layout, false, [bytes, &error, &layout](const Run& r) {
         const Field& f = *r.field;
         uint8_t* p = bytes + r.pos;
-        if (RawRun(f, r.memStride)) {
+        if (RawRun(r)) {
             std::memcpy(p, r.mem, static_cast<std::size_t>(f.fileSize) * r.n);
             return true;
         }
         int64_t bad = 0;
-        const std::size_t done = kLittleEndianHost ? PickEncoder(f)(r.mem, r.memStride, p, r.n, bad)
+        const std::size_t done = kLittleEndianHost ? PickEncoder(f)(r.mem, r.memStride, p, r.FileStride(), r.n, bad)
                                                    : EncodePortable(r, p, bad);
         if (done == r.n) return true;
         const int record = r.record + static_cast<int>(done) * r.recordStep;

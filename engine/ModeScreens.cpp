@@ -11,6 +11,7 @@
 #include "data/LNFMaps.h"
 #include "data/RecordFiles.h"
 #include "data/SaveFiles.h"
+#include "data/SaveLayout.h"
 #include "data/Text.h"
 #include "engine/Audio.h"
 #include "engine/Frame.h"
@@ -158,6 +159,10 @@ void TitleScreen() {
         PaintText("Easy", 270, 387, EasyMode == 2 ? White() : Grey());
     }
     PaintText("*Press ESC at anytime to end your game.", 170, 430, White());
+    // A save that Load Game refused: the file is named, the title stays.
+    if (EasyModeSelect == 0 && GameMenu == 2 && !LoadRefusal().empty()) {
+        PaintStr("The saved game %s cannot be loaded.", 130, 455, White(), SaveFilePath(GameID));
+    }
 
     CheckButtons();
     if (EasyModeSelect == 0) MoveListCursor(GameMenu, 1, 2);

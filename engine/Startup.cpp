@@ -142,10 +142,7 @@ int StartUp() {
     LoadFileGameEnd1();
     LoadFileGameEnd2();
     LoadFileGameEnd3();
-    SMax = (PlayedPrior1 == PlayedPriorDone && PlayedPrior2 == PlayedPriorDone &&
-            PlayedPrior3 == PlayedPriorDone && ZQEdit == 1)
-               ? 4
-               : 3;
+    SMax = GamesOffered();
     NewGame();
     PlayedPrior1 = PlayedPrior2 = PlayedPrior3 = 0;
     return -1;

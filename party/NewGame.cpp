@@ -23,18 +23,15 @@ void Zero(T& table) {
     std::memset(static_cast<void*>(&table), 0, sizeof table);
 }
 
-// The game-end file of the game before the current one in the cycle 3, 1, 2. It tells only
-// whether that game was finished; the view border of the run is not taken from it, and the
-// world records it fills are cleared again below.
+// The game-end file of the game before the current one in the cycle 3, 1, 2: whether that
+// game was finished, and the view border it was finished with.
 void ReadPreviousGameEnd() {
-    const uint8_t blockMask = BlockMask;
     switch (GameID) {
         case 1: LoadFileGameEnd3(); break;
         case 2: LoadFileGameEnd1(); break;
         case 3: LoadFileGameEnd2(); break;
         default: break;
     }
-    BlockMask = blockMask;
 }
 
 // Everything an earlier play left behind: members, battle slots, bag, world records, and the

@@ -35,9 +35,9 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         {"search", ButtonSearch, 0, 0, 0, {1000}, 0},
         {"confirm in the field", ButtonConfirm, 0, 0, 0, {500}, 0},
         {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, {50, 500}, 1},
-        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {500}, 1},
+        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {300, 500}, 1},
         {"cancel", ButtonCancel, 0, 0, 0, {300}, 0},
-        {"menu", ButtonMenu, 0, 0, 0, {}, 0},
+        {"menu", ButtonMenu, 0, 0, 0, {}, 1},
         {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
         {"a cursor move", ButtonDown, 1, 0, 1, {200}, 0},
     };
@@ -88,7 +88,7 @@ TEST_F(FieldDispatch, EveryCallRefreshesTheMenuEntryCounts) {
     Party[2].MapSpellsID[7][5] = 42;
     Menu[26].CommandID = 2;
     Menu[27].CommandID = 5;
-    Press(ButtonMenu);
+    Press(ButtonCancel);
 
     const struct {
         int level, count;

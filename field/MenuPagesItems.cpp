@@ -1,0 +1,77 @@
+// The item pages: the item under the cursor with its count, the target list and the results.
+#include "data/Codes.h"
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "engine/Painters.h"
+#include "field/MenuDraw.h"
+#include "field/MenuLogic.h"
+#include "field/MenuPages.h"
+#include "party/Lookups.h"
+
+namespace lnf::menu {
+
+namespace {
+
+void ItemList() {
+    DisplayWindow(7, 3, 7, 2);
+    DisplayWindow(3, 10, 14, 2);
+    const int i = Cursor(MenuStageItems);
+    if (i < 0 || i >= kItems) return;
+    const ItemDef& item = Items[i];
+    PaintStrInt("%s: %i", 243, 126, White(), item.Name, PartyItems[i].Quanity);
+    PaintStr("%s", 113, 335, White(), item.Description);
+    PaintStr("%s", 113, 350, White(), item.EquipBy);
+}
+
+void ItemResult() {
+    DisplayMainWindow();
+    const int spell = party::ItemOf(Cursor(MenuStageItems)).SpellID + 1;
+    PaintResultLine(ResultL2, 145, 335, SpellName(spell), 0);
+    if (CurrTurn < 0 || CurrTurn >= kBattleLogic) return;
+    const BattleLogicDef& actor = BattleLogic[CurrTurn];
+    PaintResultLine(ResultL3, 145, 350, BoundedText(SlotRecord(actor.TargetID).Name), actor.Result);
+}
+
+void SeedResult() {
+    DisplayMainWindow();
+    const BattleLogicDef& result = BattleLogic[1];
+    PaintResultLine(ResultL2, 145, 335, ItemName(result.TempInt), result.Result);
+    const int member = result.TargetID;
+    const PartyDef& m = member >= 0 && member < kParty ? Party[member] : Party[0];
+    PaintResultLine(ResultL3, 145, 350, BoundedText(m.Name), result.Result);
+}
+
+}  // namespace
+
+void PaintItemPages(int stage) {
+    switch (stage) {
+        case MenuStageItems: ItemList(); break;
+        case MenuStageItemTarget:
+            LabelWindow(4);
+            DisplayWindow(12, 3, 3, 4);
+            MemberList(400, Cursor(MenuStageItemTarget));
+            break;
+        case MenuStageItemResult:
+            ItemResult();
+            ArmResultPause(RTimeWaitButton);
+            break;
+        case MenuStageItemNothing:
+            DisplayMainWindow();
+            PaintText("Nothing happened.", 145, 335, White());
+            ArmResultPause(RTimeWaitButton);
+            break;
+        case MenuStageKeyItemResult:
+            DisplayMainWindow();
+            PaintStr("The %s glowed.", 145, 335, White(), ItemName(doh));
+            ArmResultPause(RTimeWaitButton);
+            break;
+        case MenuStageSeedResult:
+            SeedResult();
+            ArmResultPause(RTimeWaitButton);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace lnf::menu
