@@ -52,10 +52,11 @@ void CounterSpell(int member, int monster, int link, int spell, bool stopMonster
     b.SpellNumber = 1;
 }
 
-// The HP or MP counter: no roll, a threshold.
+// The HP or MP counter: no roll, a threshold. The generator is reseeded as for a roll, but only
+// for a member who wears such a counter: a strike on anyone else leaves the sequence alone.
 bool ThresholdCounter(int16_t percent, int32_t max, int32_t value) {
     DamPer = static_cast<int32_t>(int64_t{percent} * max / 100);
-    ReseedFromClock();
+    if (percent > 0) ReseedFromClock();
     return percent > 0 && value <= DamPer;
 }
 
