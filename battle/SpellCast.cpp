@@ -14,7 +14,6 @@
 
 namespace lnf {
 
-int32_t TResult = 0;
 SpellCastRecord LastSpellCast;
 
 namespace spell {
@@ -169,18 +168,18 @@ void ApplyProtection(Cast& c) {
     int32_t& r = c.Amount();
     BattleLogicDef& t = c.Target();
     switch (c.protection) {
-        case 1:  // weak
+        case ProtectionWeak:
             r = Clamp32(int64_t{r} + r / 2);
             Add32(t.HP, -int64_t{r});
             break;
-        case 2:  // half
+        case ProtectionHalf:
             r /= 2;
             Add32(t.HP, -int64_t{r});
             break;
-        case 3:  // immune
+        case ProtectionImmune:
             r = 0;
             break;
-        case 4:  // absorb
+        case ProtectionAbsorb:
             Add32(t.HP, r);
             SetText(ResultL3, "The %s absorbs the %i damage into HP.");
             break;

@@ -10,8 +10,6 @@ namespace lnf {
 
 // Power inputs of the cast under way: the caster's two bonuses and the target's resistance.
 extern int32_t P1, P2, Vs;
-// HP or MP the caster's absorb link took in the last cast (also the last strike's link amount).
-extern int32_t TResult;
 // The HP or MP threshold of the last HP or MP counter test.
 extern int32_t DamPer;
 

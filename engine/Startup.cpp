@@ -15,6 +15,7 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
 #include "engine/Datafiles.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -125,6 +126,7 @@ int StartUp() {
     }
     graphicsModeSet = true;
     set_window_title(kProgram);
+    InstallCloseButton();
 
     if (!LoadPictureDatafiles()) return Fail(DataError());
     TakePictures();
