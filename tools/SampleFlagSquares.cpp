@@ -3,6 +3,7 @@
 #include "data/Codes.h"
 #include "data/LNCStructs.h"
 #include "tools/SampleMaps.h"
+#include "tools/SampleShops.h"
 
 namespace lnf::sample {
 
@@ -35,6 +36,7 @@ int TypeOf(const std::string& directive) {
     if (directive == "hidden") return FlagTypeHiddenItem;
     if (directive == "keyspot") return FlagTypeKeySpot;
     if (directive == "returnsquare") return FlagTypeReturnSquare;
+    if (directive == "shop") return FlagTypeShop;
     return 0;
 }
 
@@ -61,6 +63,10 @@ bool CheckFlagSquares(const SampleMap& map, const BlockTable& blocks, std::strin
     for (const FlagSquareSource& f : map.source.flags) {
         int c = 0, r = 0;
         if (!Locate(map, f.at, f.where, c, r, error)) return false;
+        if (f.type == FlagTypeShop) {
+            if (!CheckShopSquare(map, blocks, f, c, r, error)) return false;
+            continue;
+        }
         if (f.type != FlagTypeKeySpot && !OnFoot(map, blocks, c, r))
             return Fail(error, f.where, "the square cannot be walked onto");
         if (f.type == FlagTypeReturnSquare && f.amount >= kReturn)
