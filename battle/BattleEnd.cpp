@@ -170,6 +170,8 @@ void MonstersDead() {
 
 void PartyDead() {
     GameStart = GameStartDead;
+    BossFight = 0;
+    SuperBossFight = 0;
     SummonActivated = 0;
     SummonBattleCount = 0;
     EraseTempStats();

@@ -15,6 +15,8 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleFrame.h"
+#include "battle/BattleSetup.h"
+#include "battle/BattleSlots.h"
 #include "battle/BattleWindows.h"
 #include "battle/CommandInput.h"
 #include "battle/TurnOrder.h"
@@ -140,6 +142,8 @@ protected:
         BattleStart = 1;
         BattleBool = 1;
         BattleStage = BattleStageOpening;
+        TurnEnd = 0;
+        PauseSwitch = PauseSwitchOff;
     }
 
     // One pass of the main loop's battle frame with these keys held.
