@@ -59,7 +59,11 @@ void Advance(Cycle& cycle, int period, bool statChanges) {
     if (++cycle.calls <= period) return;
     for (int s : kShownSlots) {
         const StateList list = States(s, statChanges);
-        if (++cycle.position[s] > list.count) cycle.position[s] = 1;
+        // Position 0 (before the first advance) shows the first entry, so the first advance
+        // already moves to the second.
+        int& p = cycle.position[s];
+        p = (p < 1 ? 1 : p) + 1;
+        if (p > list.count) p = 1;
     }
     cycle.calls = 1;
 }

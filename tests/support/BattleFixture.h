@@ -95,6 +95,11 @@ protected:
         Monsters[3].HPMax = 20;
         Monsters[3].Haste = 8;
         Monsters[3].Level = 3;
+        SetName(Monsters[4].Name, "Imp");
+        Monsters[4].Strength = 6;
+        Monsters[4].HPMax = 12;
+        Monsters[4].Haste = 6;
+        Monsters[4].Level = 2;
 
         Hero(1, 1, "Ayla");
     }
