@@ -48,7 +48,9 @@ protected:
         DisSound = 1;
     }
     void TearDown() override {
-        if (moved_ && previous_[0]) EXPECT_EQ(0, ::chdir(previous_));
+        if (moved_ && previous_[0]) {
+            EXPECT_EQ(0, ::chdir(previous_));
+        }
         std::memset(const_cast<char*>(key), 0, KEY_MAX);
     }
 
