@@ -165,6 +165,19 @@ TEST_F(CommandInput, ASpellIsRoutedByItsTarget) {
     }
 }
 
+TEST_F(CommandInput, ASpellIdOrTargetFromDataOutsideTheTablesIsNone) {
+    Meet({1});
+    BattleBegin();
+    FindAlive();
+    CurrTurn = 1;
+    BattleStage = BattleStageSkill;
+    EXPECT_FALSE(RouteSpell(-32768, false));
+    EXPECT_FALSE(RouteSpell(2001, false));
+    Spells[9].Target = 77;
+    EXPECT_FALSE(RouteSpell(9, true));
+    EXPECT_EQ(BattleStage, BattleStageSkill);
+}
+
 TEST_F(CommandInput, ARandomReviveWithNobodyDownEndsTheTurn) {
     Meet({1});
     BattleBegin();
