@@ -2,7 +2,14 @@
 
 namespace lnf {
 
-// The one switch: true once CastSpell, StealChance and the other spell-side operations are built.
-bool SpellSideReady() { return false; }
+namespace {
+// The one switch: true once CastSpell, StealChance and the other spell-side operations are
+// built.
+bool ready = false;
+}  // namespace
+
+bool SpellSideReady() { return ready; }
+
+void SetSpellSideReady(bool isReady) { ready = isReady; }
 
 }  // namespace lnf

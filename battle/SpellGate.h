@@ -7,6 +7,8 @@ namespace lnf {
 
 // False while CastSpell and StealChance do nothing.
 bool SpellSideReady();
+// Sets the switch (tests drive the spell-side command paths with it either way).
+void SetSpellSideReady(bool isReady);
 
 // The refusal line shown for a spell command while casting is not ready.
 inline constexpr const char* kSpellRefused = "%s can not use that yet.";

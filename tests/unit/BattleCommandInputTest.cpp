@@ -11,6 +11,10 @@ namespace {
 
 class CommandInput : public BattleTest {
 protected:
+    void TearDown() override {
+        SetSpellSideReady(false);
+        BattleTest::TearDown();
+    }
     // The hero's only command is one of kind `type`.
     void OnlyCommand(int type) {
         SetName(BattleCommands[5].Name, "Cmd");
@@ -55,7 +59,7 @@ TEST_F(CommandInput, EachCommandKindFromTheMenu) {
 }
 
 TEST_F(CommandInput, SpellSideCommandsAreRefusedWithALineAndTheMemberChoosesAgain) {
-    ASSERT_FALSE(SpellSideReady());
+    SetSpellSideReady(false);
     for (int type : {CommandTypeMagic, CommandTypeMonsterMagic, CommandTypeSkill, CommandTypeItem,
                      CommandTypeSteal, CommandTypeMug}) {
         SCOPED_TRACE(type);
@@ -176,6 +180,97 @@ TEST_F(CommandInput, ASpellIdOrTargetFromDataOutsideTheTablesIsNone) {
     Spells[9].Target = 77;
     EXPECT_FALSE(RouteSpell(9, true));
     EXPECT_EQ(BattleStage, BattleStageSkill);
+}
+
+TEST_F(CommandInput, TheSpellListAndItsTargetsOnceTheSpellSideIsIn) {
+    SetSpellSideReady(true);
+    OnlyCommand(CommandTypeMagic);
+    for (int s = 11; s <= 13; ++s) {
+        SetName(Spells[s].Name, s == 11 ? "Bolt" : (s == 12 ? "Mend" : "Blaze"));
+        Party[1].BattleSpellsID[5][s - 10] = static_cast<int16_t>(s);
+    }
+    Spells[11].Target = TargetOneEnemy;
+    Spells[12].Target = TargetOneAlly;
+    Party[1].BattleSpellsIDCount[5] = 3;
+    Meet({1, 2});
+    OpenToCommands();
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageSpellList);
+    Frame();
+    EXPECT_EQ(BattleLogic[1].FinalSpellsID, 11);
+    for (int i = 0; i < 4; ++i) Press(KEY_DOWN);  // past the third: back onto it
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 3);
+    EXPECT_EQ(BattleLogic[1].FinalSpellsID, 13);
+    Press(KEY_UP);
+    Press(KEY_UP);
+    Press(kConfirmKey);  // Bolt: one enemy
+    ASSERT_EQ(BattleStage, BattleStageSpellEnemy);
+    EXPECT_EQ(BattleLogic[1].TargetID, 5);
+    Press(KEY_RIGHT);
+    EXPECT_EQ(BattleLogic[1].TargetID, 6);
+    Press(kCancelKey);
+    EXPECT_EQ(BattleStage, BattleStageSpellList);
+    EXPECT_EQ(BattleLogic[1].TargetID, 1);
+    Press(KEY_DOWN);
+    Press(kConfirmKey);  // Mend: one ally
+    ASSERT_EQ(BattleStage, BattleStageSpellAlly);
+    EXPECT_EQ(BattleLogic[1].TargetID, 1);
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageSpellResult);
+    Press(kCancelKey);
+}
+
+TEST_F(CommandInput, CancelForgetsAPendingSkillAndAPendingMug) {
+    SetSpellSideReady(true);
+    OnlyCommand(CommandTypeSkill);
+    BattleCommands[5].EqualToSpellID = 10;  // spell 11
+    SetName(Spells[11].Name, "Bolt");
+    Spells[11].Target = TargetOneEnemy;
+    Meet({1});
+    OpenToCommands();
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageSkill);
+    EXPECT_EQ(UsingCommand, 1);
+    Frame();
+    ASSERT_EQ(BattleStage, BattleStageSpellEnemy);
+    EXPECT_EQ(BattleLogic[1].FinalSpellsID, 11);
+    Press(kCancelKey);
+    EXPECT_EQ(UsingCommand, 0);
+
+    OnlyCommand(CommandTypeMug);
+    BattleStage = BattleStageCommand;
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageStealTarget);
+    EXPECT_EQ(BattleLogic[1].Mug, 1);
+    Press(kCancelKey);
+    EXPECT_EQ(BattleStage, BattleStageCommand);
+    EXPECT_EQ(BattleLogic[1].Mug, 0);
+}
+
+TEST_F(CommandInput, TheItemListWalksOnlyTheItemsInTheBag) {
+    SetSpellSideReady(true);
+    OnlyCommand(CommandTypeItem);
+    Items[1].ItemCount = 20;
+    SetName(Items[12].Name, "Tonic");
+    Items[12].ItemType = ItemTypeSpell;
+    Items[12].SpellID = 0;  // spell 1, Heal: one ally
+    Spells[1].Target = TargetOneAlly;
+    for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
+    PartyItems[12].Quanity = 2;
+    Meet({1});
+    OpenToCommands();
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageItemList);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);  // the first item held
+    Press(KEY_UP);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);
+    Press(KEY_DOWN);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageItemTarget);
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageItemResult);
+    EXPECT_EQ(PartyItems[12].Quanity, 1);
 }
 
 TEST_F(CommandInput, ARandomReviveWithNobodyDownEndsTheTurn) {
