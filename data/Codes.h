@@ -182,6 +182,33 @@ enum DayNightRotationCode : int16_t {
     DayNightRotationNight = 3,  // always night
 };
 
+// What a Confirm on a speech does (SpeechDef::DialogueType).
+enum DialogueTypeCode : int16_t {
+    DialogueTypePlain = 0,
+    DialogueTypeYesNo = 1,
+    DialogueTypePriest = 2,
+    DialogueTypeNeedItem = 3,
+    DialogueTypeJoin = 4,
+    DialogueTypeBoss = 5,
+    DialogueTypeSpriteCheck = 6,
+    DialogueTypeChangeSprite = 7,
+    DialogueTypeGift = 8,
+    DialogueTypeGameEnd = 9,
+    DialogueTypeLevelCheck = 10,
+    DialogueTypeClassCheck = 11,
+    DialogueTypeClassChange = 12,
+    DialogueTypeRemoveCurse = 13,
+    DialogueTypeRename = 14,
+    DialogueTypeSuperBoss = 15,
+    DialogueTypeMastered = 16,
+};
+
+// The vehicle a speech gives (SpeechDef::OwnShip).
+enum OwnShipCode : int16_t {
+    OwnShipShip = 1,
+    OwnShipBird = 2,
+};
+
 // --- Shared globals ------------------------------------------------------------------------
 
 // Main-loop modes (GameStart).
@@ -367,5 +394,40 @@ enum StolenCode : int16_t {
 
 // A game's flag of the game-end files when that game was finished (PlayedPrior1..3).
 constexpr int PlayedPriorDone = 100;
+
+// Speech ids with a fixed meaning (CurrSpeechID): 1..989 show their record, 990..996 show
+// nothing, 997..999 show built-in texts; 0 is no speech.
+constexpr int16_t SpeechIDLastShown = 989;
+constexpr int16_t SpeechIDCantRename = 997;
+constexpr int16_t SpeechIDPartyFull = 998;
+constexpr int16_t SpeechIDCantChangeClass = 999;
+
+// An open question and its highlighted answer (SYesNo).
+enum SYesNoCode : int16_t {
+    SYesNoNone = 0,
+    SYesNoYes = 1,
+    SYesNoNo = 2,
+};
+
+// The search of the player's tile (Searching).
+enum SearchingCode : int16_t {
+    SearchingNone = 0,
+    SearchingStarted = 1,
+    SearchingShown = 2,
+};
+
+// The name entry (NameChange).
+enum NameChangeCode : int {
+    NameChangeNone = 0,
+    NameChangeOpen = 1,
+    NameChangeTyping = 2,
+};
+
+// The return-square message (ReturnSquareActivate).
+enum ReturnSquareCode : int8_t {
+    ReturnSquareOff = 0,
+    ReturnSquareShown = 1,
+    ReturnSquareWait = 2,
+};
 
 }  // namespace lnf

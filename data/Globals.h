@@ -49,6 +49,7 @@ extern int SMax;                   // games offered: 3, or 4
 extern int NPCCurrent;             // 1: person being talked to
 extern int StoryScroll;            // 470: scroll position of the story screen
 extern int EndScroll;              // 470: scroll position of the ending screen
+extern uint8_t SaveYesNo;          // 1 while the open question is the priest's save offer
 
 // World, position and movement.
 extern int GameID;                 // 2

@@ -78,6 +78,7 @@ int abc;
 int GameMenu;
 int SMax;
 int NPCCurrent;
+uint8_t SaveYesNo;
 int StoryScroll;
 int EndScroll;
 
@@ -207,6 +208,7 @@ void ResetState() {
     Talking = 0;
     CurrSpeechID = 0;
     SYesNo = 0;
+    SaveYesNo = 0;
     Searching = 0;
     DoorBool = 0;
     DoorID = 0;

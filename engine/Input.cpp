@@ -9,6 +9,7 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "battle/Battle.h"
+#include "engine/CloseButton.h"
 #include "engine/Host.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
@@ -82,7 +83,7 @@ void Hotkeys() {
         if (LeadMember > PartyCharCount || LeadMember < 1 || LeadMember >= kParty) LeadMember = 1;
         PlayerSprite = Party[LeadMember].SpriteID;
         Rest(kHotkeyWait);
-    } else if (KeyDown(KEY_ESC)) {
+    } else if (KeyDown(KEY_ESC) || TakeCloseRequest()) {
         RUSure = 1;
         Rest(kHotkeyWait);
     } else if (KeyDown(KEY_Y) && RUSure == 1) {

@@ -15,7 +15,10 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "engine/Audio.h"
+#include "engine/BackgroundThread.h"
+#include "engine/CloseButton.h"
 #include "engine/Datafiles.h"
+#include "engine/DeveloperMode.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MainLoop.h"
@@ -31,7 +34,6 @@ namespace lnf {
 namespace {
 
 constexpr const char* kProgram = "LNFPlay";
-constexpr const char* kDeveloperMarker = "ZQMode";
 
 std::string stopMessage;
 bool graphicsModeSet = false;
@@ -66,13 +68,6 @@ bool LoadRecordFiles() {
            LoadBase();
 }
 
-bool DeveloperMarkerPresent() {
-    std::FILE* f = std::fopen(kDeveloperMarker, "r");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
-}
-
 void Shutdown() {
     remove_int(CheckSpriteTickCount);
     remove_int(Timer1);
@@ -94,6 +89,7 @@ int StartUp() {
     ReseedFromClock();
     // The datafile password is set only around the datafile reads (Datafiles.cpp), so the
     // library's own files are read without it.
+    UseQuietBackgroundThread();
     if (allegro_init() != 0) {
         const char* display = std::getenv("DISPLAY");
         return Fail(std::string("cannot start the game library: ") +
@@ -113,7 +109,7 @@ int StartUp() {
     DisSound = static_cast<uint8_t>(KeysSetup[KeysSetupMenu].SoundSupport & 0xFF);
     if (DisSound == 0 && !LoadAudioDatafiles()) return Fail(DataError());
     if (!LoadData()) return Fail(DataError());
-    ZQEdit = DeveloperMarkerPresent() ? 1 : 0;
+    LookForDeveloperMarker();
 
     set_color_depth(16);
     if (!SetGraphicsMode()) {
@@ -125,6 +121,7 @@ int StartUp() {
     }
     graphicsModeSet = true;
     set_window_title(kProgram);
+    InstallCloseButton();
 
     if (!LoadPictureDatafiles()) return Fail(DataError());
     TakePictures();

@@ -35,9 +35,11 @@ struct PasswordScope {
     PasswordScope& operator=(const PasswordScope&) = delete;
 };
 
-bool WritePacked(const std::string& path, const std::vector<uint8_t>& header,
+// Writes through the packed-file layer in `mode`: F_WRITE_PACKED (compressed) or
+// F_WRITE_NOPACK (stored as it is, with the header that tells packed-file readers so).
+bool WritePacked(const std::string& path, const char* mode, const std::vector<uint8_t>& header,
                  const std::vector<DatafileObject>* objects, std::string& error) {
-    PACKFILE* f = pack_fopen(path.c_str(), F_WRITE_PACKED);
+    PACKFILE* f = pack_fopen(path.c_str(), mode);
     if (!f) {
         error = path + ": cannot be written";
         return false;
@@ -160,7 +162,9 @@ bool WriteDatafile(const std::string& path, const char* password,
     std::vector<uint8_t> header;
     PutBE32(header, DAT_MAGIC);
     PutBE32(header, static_cast<uint32_t>(objects.size()));
-    return WritePacked(path, header, &objects, error);
+    // Not compressed: the library reads a stored datafile about twice as fast as a compressed
+    // one (the pictures are most of what start-up reads), and the password still applies.
+    return WritePacked(path, F_WRITE_NOPACK, header, &objects, error);
 }
 
 bool VerifyDatafile(const std::string& path, const char* password,
@@ -201,7 +205,7 @@ bool VerifyDatafile(const std::string& path, const char* password,
 
 bool WritePackedFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
     packfile_password(nullptr);  // a password here would encrypt the file
-    return WritePacked(path, bytes, nullptr, error);
+    return WritePacked(path, F_WRITE_PACKED, bytes, nullptr, error);
 }
 
 }  // namespace lnf::sample

@@ -26,7 +26,8 @@ bool MidiObject(const std::vector<uint8_t>& smf, DatafileObject& out, std::strin
 // A sample object: mono, 16 bits.
 DatafileObject SampleObject(const Pcm& pcm);
 
-// Writes the objects, packed and encrypted with `password`, and clears the password again.
+// Writes the objects, stored uncompressed and encrypted with `password`, and clears the
+// password again.
 bool WriteDatafile(const std::string& path, const char* password,
                    const std::vector<DatafileObject>& objects, std::string& error);
 // Loads the file with the library (password set only around the load) and checks the object
