@@ -30,8 +30,24 @@ struct PictureEntry {
     RLE_SPRITE* sprite;
 };
 
-std::vector<WindowEntry> windows;
-std::vector<PictureEntry> pictures;
+void Release(std::vector<WindowEntry>& windows, std::vector<PictureEntry>& pictures) {
+    for (WindowEntry& e : windows)
+        if (e.sprite) destroy_rle_sprite(e.sprite);
+    for (PictureEntry& e : pictures)
+        if (e.sprite) destroy_rle_sprite(e.sprite);
+    windows.clear();
+    pictures.clear();
+}
+
+// The kept pictures, released at exit at the latest.
+struct Kept {
+    std::vector<WindowEntry> windows;
+    std::vector<PictureEntry> pictures;
+    ~Kept() { Release(windows, pictures); }
+};
+Kept kept;
+std::vector<WindowEntry>& windows = kept.windows;
+std::vector<PictureEntry>& pictures = kept.pictures;
 
 BITMAP* WindowSheet() {
     switch (SheetSet()) {
@@ -71,14 +87,7 @@ RLE_SPRITE* MakePicture(BITMAP* picture, int w, int h, int depth) {
 
 }  // namespace
 
-void ClearDrawCache() {
-    for (WindowEntry& e : windows)
-        if (e.sprite) destroy_rle_sprite(e.sprite);
-    for (PictureEntry& e : pictures)
-        if (e.sprite) destroy_rle_sprite(e.sprite);
-    windows.clear();
-    pictures.clear();
-}
+void ClearDrawCache() { Release(windows, pictures); }
 
 void DrawWindow(int StartX, int StartY, int Width, int Height) {
     BITMAP* target = BackPage();
