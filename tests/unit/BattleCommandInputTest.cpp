@@ -1,9 +1,8 @@
 // Battle command input: each command kind's path from the command menu, the target cursor,
-// Cancel, the refusal of spell-side commands, and the routing of a spell by its target.
+// Cancel, the spell and item lists, and the routing of a spell by its target.
 #include <gtest/gtest.h>
 
 #include "battle/CommandInput.h"
-#include "battle/SpellGate.h"
 #include "tests/support/BattleFixture.h"
 
 namespace lnf::test {
@@ -11,10 +10,7 @@ namespace {
 
 class CommandInput : public BattleTest {
 protected:
-    void TearDown() override {
-        SetSpellSideReady(false);
-        BattleTest::TearDown();
-    }
+
     // The hero's only command is one of kind `type`.
     void OnlyCommand(int type) {
         SetName(BattleCommands[5].Name, "Cmd");
@@ -55,24 +51,6 @@ TEST_F(CommandInput, EachCommandKindFromTheMenu) {
         EXPECT_EQ(BattleStage, c.stage);
         EXPECT_EQ(BattleLogic[1].TargetID, c.target);
         EXPECT_EQ(BattleLogic[1].AttackNumber, c.attackNumber);
-    }
-}
-
-TEST_F(CommandInput, SpellSideCommandsAreRefusedWithALineAndTheMemberChoosesAgain) {
-    SetSpellSideReady(false);
-    for (int type : {CommandTypeMagic, CommandTypeMonsterMagic, CommandTypeSkill, CommandTypeItem,
-                     CommandTypeSteal, CommandTypeMug}) {
-        SCOPED_TRACE(type);
-        OnlyCommand(type);
-        Meet({1});
-        OpenToCommands();
-        Press(kConfirmKey);
-        EXPECT_EQ(BattleStage, BattleStageRefused);
-        Frame();
-        EXPECT_TRUE(ShowsText(BackPage(), "Ayla can not use that yet.", 145, 335, 255, 255, 255));
-        ASSERT_TRUE(RunUntil([] { return BattleStage == BattleStageCommand; }, 10));
-        EXPECT_EQ(BattleLogic[1].HasteGage, 0);
-        EXPECT_EQ(UsingCommand, 0);
     }
 }
 
@@ -182,8 +160,7 @@ TEST_F(CommandInput, ASpellIdOrTargetFromDataOutsideTheTablesIsNone) {
     EXPECT_EQ(BattleStage, BattleStageSkill);
 }
 
-TEST_F(CommandInput, TheSpellListAndItsTargetsOnceTheSpellSideIsIn) {
-    SetSpellSideReady(true);
+TEST_F(CommandInput, TheSpellListAndItsTargets) {
     OnlyCommand(CommandTypeMagic);
     for (int s = 11; s <= 13; ++s) {
         SetName(Spells[s].Name, s == 11 ? "Bolt" : (s == 12 ? "Mend" : "Blaze"));
@@ -221,7 +198,6 @@ TEST_F(CommandInput, TheSpellListAndItsTargetsOnceTheSpellSideIsIn) {
 }
 
 TEST_F(CommandInput, CancelForgetsAPendingSkillAndAPendingMug) {
-    SetSpellSideReady(true);
     OnlyCommand(CommandTypeSkill);
     BattleCommands[5].EqualToSpellID = 10;  // spell 11
     SetName(Spells[11].Name, "Bolt");
@@ -248,7 +224,6 @@ TEST_F(CommandInput, CancelForgetsAPendingSkillAndAPendingMug) {
 }
 
 TEST_F(CommandInput, TheItemListWalksOnlyTheItemsInTheBag) {
-    SetSpellSideReady(true);
     OnlyCommand(CommandTypeItem);
     Items[1].ItemCount = 20;
     SetName(Items[12].Name, "Tonic");
