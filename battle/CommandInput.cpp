@@ -8,7 +8,6 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleSlots.h"
-#include "battle/SpellGate.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -102,20 +101,7 @@ bool DrawRandomTarget(BattleLogicDef& a, bool revive) {
     return true;
 }
 
-bool NeedsSpellSide(int kind) {
-    switch (kind) {
-        case CommandTypeMagic:
-        case CommandTypeMonsterMagic:
-        case CommandTypeSkill:
-        case CommandTypeItem:
-        case CommandTypeSteal:
-        case CommandTypeMug: return true;
-        default: return false;
-    }
-}
-
 bool Usable(int slot, int kind) {
-    if (NeedsSpellSide(kind) && !SpellSideReady()) return true;  // refused with its line
     switch (kind) {
         case CommandTypeMagic:
         case CommandTypeMonsterMagic: {
@@ -159,10 +145,6 @@ int ItemSpell(int item) {
 
 void ChooseCommand(BattleLogicDef& a) {
     const int kind = CommandKindUnderCursor(CurrTurn);
-    if (NeedsSpellSide(kind) && !SpellSideReady()) {
-        BattleStage = BattleStageRefused;
-        return;
-    }
     switch (kind) {
         case CommandTypeAttack:
             a.TargetID = static_cast<int16_t>(MonF);

@@ -4,9 +4,6 @@
 
 namespace lnf {
 
-// Internal stage of a refused command: its line is shown, then the member chooses again.
-constexpr short BattleStageRefused = 17;
-
 void CheckBattleJoy();   // acts on the frame's logical button by BattleStage
 void CheckBattleKeys();  // empties the key buffer; Esc ends the program in developer mode
 

@@ -8,7 +8,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleSlots.h"
 #include "battle/LineUp.h"
-#include "battle/SpellGate.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -216,7 +215,7 @@ void MonsterTurn() {
             a.Result = r;
             const bool spell = m.MonsterType == MonsterTypeHalfCaster ? r <= 5 : r > 4;
             a.AIResult = spell ? AIResultSpell : AIResultAttack;
-            if (spell && SpellSideReady()) {
+            if (spell) {
                 const int s = MonsterSpell(m);
                 if (s > 0 && AimMonsterSpell(a, s)) {
                     a.FinalSpellsID = static_cast<int16_t>(s);
@@ -257,7 +256,7 @@ void SummonTurn() {
             a.Result = r;
             const bool spell = m.MonsterType == MonsterTypeHalfCaster ? r <= 2 : r > 2;
             a.AIResult = spell ? AIResultSpell : AIResultAttack;
-            if (spell && SpellSideReady()) {
+            if (spell) {
                 const int s = SummonSpell(m);
                 a.Level = s > 0 ? 1 : 0;
                 if (s > 0 && AimSummonSpell(a, s)) {

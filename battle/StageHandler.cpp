@@ -11,7 +11,6 @@
 #include "battle/CommandInput.h"
 #include "battle/LineUp.h"
 #include "battle/MonsterTurns.h"
-#include "battle/SpellGate.h"
 #include "battle/TurnOrder.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
@@ -77,7 +76,7 @@ void MemberAttackResult(bool sounds) {
     if (YHit == 1) {
         PaintStrInt(ResultL3, kX, kLine2, white, SlotName(t), a.Result);
         const PartyDef& m = MemberOf(CurrTurn);
-        if (sounds && m.WeaponEffect > 0 && SpellSideReady()) {
+        if (sounds && m.WeaponEffect > 0) {
             // The weapon's status link: its line follows the damage line; the item-link
             // amount of the strike is kept for its own line.
             const int kept = TResult;
@@ -157,13 +156,6 @@ void FoeAttackResult(bool counters) {
     }
     ArmResult();
     if (counters && YHit == 1) CounterMoves();
-}
-
-void RefusedResult() {
-    DisplayCharsTurn();
-    PaintStr(kSpellRefused, kX, kLine1, battle::White(), SlotName(CurrTurn));
-    Actor().TurnReset = 1;
-    ArmResult();
 }
 
 bool Dead(int s) { return IsBattleSlot(s) && BattleLogic[s].Dead != 0; }
@@ -281,7 +273,6 @@ void CheckCommand() {
             ShowExamine();
             break;
         case BattleStageRun: RunAway(); break;
-        case BattleStageRefused: RefusedResult(); break;
         case BattleStageMonsterTurn: MonsterTurn(); break;
         case BattleStageSummonTurn: SummonTurn(); break;
         case BattleStageMonsterAttackResult: FoeAttackResult(true); break;

@@ -116,6 +116,87 @@ enum PassableCode : uint8_t {
     PassableLeftOnly = 5,
 };
 
+// What a spell does (SpellDef::Effect); 0, 18 and any other value have no effect part.
+enum SpellEffectCode : int16_t {
+    EffectDamage = 1,
+    EffectHealHP = 2,
+    EffectHealMP = 3,
+    EffectHealBoth = 4,
+    EffectDrainHP = 5,
+    EffectDrainMP = 6,
+    EffectDrainBoth = 7,
+    EffectReflect = 8,
+    EffectRegenHP = 9,
+    EffectRegenMP = 10,
+    EffectRegenBoth = 11,
+    EffectReturn = 12,
+    EffectOutside = 13,
+    EffectRepel = 14,
+    EffectInstantDeath = 15,
+    EffectDoom = 16,
+    EffectPayback = 17,
+    EffectRevive = 19,
+    EffectFullRevive = 20,
+    EffectSummon = 21,
+    EffectPercentDamage = 22,
+    EffectHealPercentHP = 23,
+    EffectHealPercentMP = 24,
+    EffectLastSquare = 25,
+    EffectLight = 26,
+    EffectBuff = 27,
+    EffectDebuff = 28,
+};
+
+// Values of a spell's six status fields (SpellDef::Poisons ... Confuses).
+enum StatusFieldCode : int16_t {
+    StatusInflict = 1,
+    StatusCure = 2,
+};
+
+// The status index shared by the immunity fields of members, classes, items and monsters.
+enum ImmunityIndex : int {
+    ImmunityPoison = 1,
+    ImmunityStun = 2,
+    ImmunityStone = 3,
+    ImmunitySilence = 4,
+    ImmunityBlind = 5,
+    ImmunityConfuse = 6,
+    ImmunityInstantDeath = 7,
+};
+
+// Regeneration of a battle slot at every round end (BattleLogicDef::Regened); 0 is none.
+enum RegenedCode : int16_t {
+    RegenedHP = 1,
+    RegenedMP = 2,
+    RegenedBoth = 3,
+};
+
+// The power selectors of a spell (SpellDef::Calculation[1], [2] and the third, SpellCount).
+enum CalculationCode : int16_t {
+    CalculationStr = 0,
+    CalculationDef = 1,
+    CalculationAgl = 2,
+    CalculationInt = 3,
+    CalculationLuck = 4,
+    CalculationHP = 5,
+    CalculationMP = 6,
+    CalculationHPMax = 7,
+    CalculationMPMax = 8,
+    CalculationMagDef = 9,
+};
+
+// The statistic a buff or debuff changes (SpellDef::TempStats).
+enum TempStatsKind : int16_t {
+    TempStatsStr = 1,
+    TempStatsDef = 2,
+    TempStatsAgl = 3,
+    TempStatsInt = 4,
+    TempStatsLuck = 5,
+    TempStatsHaste = 6,
+    TempStatsHPMax = 7,
+    TempStatsMPMax = 8,
+};
+
 // Behaviour of a monster or summon (MonsterDef::MonsterType).
 enum MonsterTypeCode : int16_t {
     MonsterTypeFighter = 0,
