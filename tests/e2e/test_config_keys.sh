@@ -62,6 +62,15 @@ start_tool() {
     done
     fail "no LNFConfig window within 10 s"
 }
+# focus_window ID: gives the window the keyboard focus, once it is mapped (a window found by
+# its name may not be viewable yet, and the focus request then fails).
+focus_window() {
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "window $1 could not be given the focus"
+}
 # wait_tool: waits up to 5 s for the tool to end; its exit code in tool_rc.
 wait_tool() {
     for _ in $(seq 50); do kill -0 "$TOOL_PID" 2>/dev/null || break; sleep 0.1; done
@@ -85,7 +94,7 @@ note "ok: closing the tool's window ends it without a change"
 
 # This display has no joystick: the joystick capture says so and ends, with no change.
 start_tool
-xdotool windowfocus --sync "$tool_window"
+focus_window "$tool_window"
 wait_output "Please choose a number." 10
 press 4 0.1
 wait_tool
@@ -100,7 +109,7 @@ note "ok: without a joystick the joystick capture ends at once"
 
 start_tool
 # Keys go to the window that has the focus (the small window is not under the pointer).
-xdotool windowfocus --sync "$tool_window"
+focus_window "$tool_window"
 
 wait_output "Please choose a number." 10
 press 3 0.1
@@ -149,7 +158,7 @@ note "ok: the tool took eight keys and wrote them"
 # The game with the new keys: Confirm is now "e" (Return is no key of it any more).
 start_game
 wait_window 20
-xdotool windowfocus --sync "$GAME_WINDOW"  # the focus was given to the tool's window
+focus_window "$GAME_WINDOW"  # the focus was given to the tool's window
 sleep 1.5
 
 cat >"$WORK/view.py" <<'EOF'

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Shopping and a night at the inn in a real window: game 1, into Brightwater and through the
 # door of the house by the south road into the market; at the weaponsmith's counter a sword is
-# bought and the gold in the gold window falls by its price; at the inn's counter a night is
-# paid for, the night's frame says "Have a good night!", and the morning's farewell shows the
-# gold less the inn's price. The healing itself (the party restored by the night) is checked
-# by the unit tests: the status pages of the field menu are not drawn yet.
+# bought and the gold in the gold window falls by its price. Then the party is hurt: the game
+# is saved there (the developer save key, "-"), the hero's HP and MP in the save are set to 1
+# and 0, and the save is loaded again; the field menu's status window shows HP 1. At the inn's
+# counter a night is paid for, the night's frame says "Have a good night!", the morning's
+# farewell shows the gold less the inn's price, and the status window shows the HP and MP of
+# before again.
 #
 # Texts are read off the screenshots in the library's 8 x 8 font (its glyphs are below). Each
 # step is checked on the map view, tile by tile (32 x 32 pixels): a step moves the whole view
 # by one tile, a refused one (someone in the way) leaves it and is tried again after a moment.
-# Developer level 3 keeps random battles away; its repel picture around the player (tile
-# columns 9 to 12, rows 6 to 9) and the top left corner are left out of the comparisons.
+# The walk keeps to cells without encounters; the player's tiles (columns 9 to 12, rows 6 to
+# 9) and the top left corner are left out of the comparisons.
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
@@ -18,7 +20,7 @@ start_xvfb
 make_game_dir
 set_audio_off 1
 set_windowed_mode 1
-: > "$WORK/game/ZQMode"
+: > "$WORK/game/ZQMode"  # developer mode, for its save key (level 0: nothing else changes)
 
 cat > "$WORK/text.py" <<'PY'
 import sys
@@ -204,6 +206,28 @@ gold() {
     case $g in "Gold: "*) echo "${g#Gold: }" ;; *) echo "?" ;; esac
 }
 
+save="$WORK/game/LNFData/LNFT1.sav"
+# status: the hero's HP and MP in the field menu's status window, into HP_SHOWN and MP_SHOWN
+# (Menu opens it, Cancel closes it again).
+status() {
+    local hp mp
+    press m 0.8
+    snap
+    hp=$(text_at 110 20 10)
+    mp=$(text_at 110 30 10)
+    press x 0.8
+    case $hp in "HP: "[0-9]*) ;; *) fail "no HP in the status window: \"$hp\" (${SNAP##*/}.png)" ;; esac
+    case $mp in "MP: "[0-9]*) ;; *) fail "no MP in the status window: \"$mp\" (${SNAP##*/}.png)" ;; esac
+    HP_SHOWN=${hp#HP: }
+    MP_SHOWN=${mp#MP: }
+}
+quit_game() {
+    press Escape 0.5
+    press y 0.2
+    wait_exit 10
+    [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
+}
+
 start_game
 wait_window 20
 sleep 1.5
@@ -219,7 +243,6 @@ for _ in 1 2 3 4 5; do
     at_start && break
 done
 at_start || fail "play did not start two tiles below the town"
-for _ in 1 2 3; do press F1 0.4; done  # developer level 3: no random battles
 
 # Up into Brightwater: at its arrival square the town wall runs along the row right under the
 # player, the trees along the row under it.
@@ -260,8 +283,39 @@ press Return 0.9
 snap
 [ "$(text_at 145 335 10)" = "" ] || fail "the shop did not close: \"$(text_at 145 335 30)\""
 
-# Four cells right, to the inn's counter; a night there.
+# Four cells right, before the inn's counter; the hero's HP and MP, then a save.
 steps Right 4 -1 0
+status
+hp=$HP_SHOWN mp=$MP_SHOWN
+[ "$hp" -gt 1 ] && [ "$mp" -gt 0 ] || fail "the new hero has HP $hp and MP $mp"
+note "ok: the hero has HP $hp and MP $mp"
+press minus 0.2
+for _ in $(seq 150); do
+    [ -f "$save" ] && [ "$(stat -c %s "$save")" -eq 18951794 ] && break
+    sleep 0.1
+done
+[ -f "$save" ] || fail "no save file after the save key"
+sleep 7
+quit_game
+
+# Hurt: the hero's HP 1 and MP 0, in its party record (HP at 384, MP at 400) and in battle
+# slot 1 (HP at 8,082,952, MP at 8,082,960); then Load Game.
+set_int32 "$save" 384 1
+set_int32 "$save" 400 0
+set_int32 "$save" 8082952 1
+set_int32 "$save" 8082960 0
+start_game
+wait_window 20
+sleep 1.5
+press Return 1
+press Down 0.6
+press Return 2
+status
+hurt=$HP_SHOWN hurt_mp=$MP_SHOWN
+[ "$hurt" = 1 ] && [ "$hurt_mp" = 0 ] || fail "after Load Game the hero shows HP $hurt and MP $hurt_mp, not 1 and 0"
+note "ok: loaded hurt: HP 1, MP 0"
+
+# The night at the inn.
 step Up 0 0
 press Return 0.9
 wait_text "the inn greets" 145 335 "Welcome to the Wayfarer's Inn?"
@@ -276,10 +330,11 @@ note "ok: the night cost 10 gold"
 press Return 0.9
 snap
 [ "$(text_at 145 335 10)" = "" ] || fail "the inn did not close"
+status
+healed=$HP_SHOWN healed_mp=$MP_SHOWN
+[ "$healed" = "$hp" ] && [ "$healed_mp" = "$mp" ] ||
+    fail "after the night the hero shows HP $healed and MP $healed_mp, not $hp and $mp"
+note "ok: the night restored HP $hp and MP $mp"
 
-# Esc and Y end the game with exit code 0.
-press Escape 0.5
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
-note "shops: a sword bought for 120 gold, a night at the inn for 10"
+quit_game
+note "shops: a sword bought for 120 gold, a night at the inn for 10 that healed the hero"
