@@ -225,6 +225,18 @@ TEST_F(Dialogue, ABossSpeechStartsTheFight) {
     }
 }
 
+TEST_F(Dialogue, ABossOutsideTheMonsterTableStartsNoFight) {
+    Speech(10, DialogueTypeBoss, 11).BossID = 1000;
+    StartTalk();
+    Press(ButtonConfirm);
+    EXPECT_EQ(0, BattleBool) << "no battle against no monster";
+    EXPECT_EQ(0, BossFight);
+    EXPECT_EQ(0, Talking);
+    Faceing = FaceingUp;
+    Press(ButtonUp);
+    EXPECT_EQ(DirectBoolUp, DirectBool) << "play goes on";
+}
+
 // A closing speech (no next speech): the types that end a talk end it in the closing form,
 // the others act as they do with a next speech.
 TEST_F(Dialogue, ClosingSpeechesEndTheTalkInTheClosingForm) {
