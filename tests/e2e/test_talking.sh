@@ -21,159 +21,124 @@ start_game
 wait_window 20
 sleep 1.5
 
-# step KEY: a press shorter than one step; then the step completes.
+# step KEY: a press shorter than one step; then time for the step to complete.
 step() {
     xdotool keydown "$1"
     sleep 0.04
     xdotool keyup "$1"
-    sleep 0.45
+    sleep 0.7
 }
 # confirm: one Confirm (the handler then waits 500 ms).
 confirm() { press Return 0.8; }
-n=0
 # look NAME: a screenshot $WORK/NAME.png of the game's window.
 look() { shot "$WORK/$1.png"; last="$WORK/$1.png"; }
-# white_at WHAT X0 X1 Y: fails unless white text lies between x X0 and X1 on the text row at Y.
-white_at() { expect_colour "$1" "$last" 3 "$2" "$4" $(($3 - $2)) 8 255 255 255; }
-# no_white_at WHAT X0 X1 Y: fails when white text lies there.
-no_white_at() { expect_no_colour "$1" "$last" "$2" "$4" $(($3 - $2)) 8 255 255 255; }
+# has_white X0 X1 Y / no_white X0 X1 Y: white text does / does not lie between x X0 and X1 on
+# the text row at Y of the last screenshot.
+white_count() { count_colour "$last" "$1" "$3" $(($2 - $1)) 8 255 255 255; }
+has_white() { [ "$(white_count "$@")" -ge 3 ]; }
+no_white() { [ "$(white_count "$@")" -eq 0 ]; }
+# see NAME WHAT CONDITION: screenshots until the condition (a shell expression over the checks
+# above) holds, for at most 5 s.
+see() {
+    local name=$1 what=$2 condition=$3 i
+    for i in $(seq 25); do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for $what"
+        look "$name"
+        if eval "$condition"; then return 0; fi
+        sleep 0.2
+    done
+    fail "$what: not shown within 5 s ($condition on $name.png)"
+}
 
-# Game 1, New Game, Normal, the story; then developer level 3, and into the town: the town's
-# square lies three steps up from the start.
+# Game 1, New Game, Normal; Confirm skips the story into play (the field has many colours).
 press Return 0.6
 press Return 0.6
-press Return 1.5
-press Return 1.5
+press Return 0.6
+for _ in 1 2 3 4 5; do
+    press Return 1.5
+    look probe
+    [ "$(/usr/bin/convert "$last" -format %k info:)" -gt 8 ] && break
+done
+[ "$(/usr/bin/convert "$last" -format %k info:)" -gt 8 ] || fail "play did not start"
+# Developer level 3, then into the town: its square lies three steps up from the start.
 for _ in 1 2 3; do press F1 0.4; done
 step Up
 step Up
 step Up
 sleep 1
-look town
-no_white_at "no window open on arrival" 145 400 335
+see town "the town, no window open" 'no_white 145 400 335'
 
-# Noll stands two steps off the arrival square: up, left, then facing up.
+# Noll stands two steps off the arrival square: up, left, then facing up. His first speech
+# has two lines; Confirm shows the question, read first, then asked with its box.
 step Up
 step Left
 step Up
 confirm
-look chain1
-white_at "the first speech of Noll's chain" 145 340 335
-white_at "its second line" 145 300 350
-no_white_at "no question yet" 535 560 337
+see chain1 "the first speech of Noll's chain" \
+    'has_white 145 340 335 && has_white 145 300 350 && no_white 535 560 337'
 confirm
-look question
-white_at "Noll's question" 145 320 335
-no_white_at "the question is read before it is asked" 535 560 337
+see question "Noll's question, read before it is asked" \
+    'has_white 145 320 335 && no_white 535 560 337'
 confirm
-look question_yes
-white_at "Noll's question stays" 145 320 335
-white_at "Yes highlighted" 535 560 337
-no_white_at "No not highlighted" 535 552 358
+see question_yes "the question with Yes highlighted" \
+    'has_white 145 320 335 && has_white 535 560 337 && no_white 535 552 358'
 step Down
-look question_no
-white_at "No highlighted" 535 552 358
-no_white_at "Yes not highlighted" 535 560 337
+see question_no "No highlighted" 'has_white 535 552 358 && no_white 535 560 337'
 confirm
-look answer_no
-white_at "the answer to No" 145 340 335
-no_white_at "the No answer has one line" 145 400 350
+see answer_no "the answer to No, one line" 'has_white 145 340 335 && no_white 145 400 350'
 confirm
-look closed1
-no_white_at "the talk has ended" 145 400 335
+see closed1 "the talk ended" 'no_white 145 400 335'
 
 confirm
 confirm
 confirm
-look question2
-white_at "the question again" 535 560 337
+see question2 "the question again, Yes highlighted" 'has_white 535 560 337'
 confirm
-look answer_yes
-white_at "the answer to Yes" 145 440 335
-white_at "the Yes answer has a second line" 145 400 350
+see answer_yes "the answer to Yes, two lines" 'has_white 145 440 335 && has_white 145 400 350'
 confirm
-look closed2
-no_white_at "the talk has ended again" 145 400 335
+see closed2 "the talk ended again" 'no_white 145 400 335'
 note "ok: a two-speech chain, and its question answered both ways"
 
-# The warden: down to the lane, four steps west, facing up.
+# The warden: down to the lane, four steps west, facing up; his gift is the key.
 step Down
 for _ in 1 2 3 4; do step Left; done
 step Up
 confirm
 confirm
-look gift
-white_at "the warden gives the key" 145 370 380
+see gift "the warden gives the key" 'has_white 145 370 380'
 confirm
-look closed3
-no_white_at "the warden's talk has ended" 145 400 335
+see closed3 "the warden's talk ended" 'no_white 145 400 335'
 
-# The garden gate: two steps west, then facing it.
+# The garden gate: two steps west, then facing it. "The door was unlocked and opened." is
+# longer than "The Door is Locked.".
 step Left
 step Left
 step Left
 confirm
-look door
-white_at "the gate opens with the key" 300 409 335
+see door "the gate opened with the key" 'has_white 300 409 335'
 confirm
-look door_closed
-no_white_at "the gate's message is closed" 145 420 335
+see door_closed "the gate's message closed" 'no_white 145 420 335'
 note "ok: the warden's key opens the garden gate"
 
-# Through the gate onto the chest, and search it.
+# Through the gate onto the chest, and search it: "The Lantern Flame was found!" is longer
+# than "Nothing could be found.".
 step Left
 step Left
 xdotool keydown backslash
 sleep 0.1
 xdotool keyup backslash
-sleep 1.45
-look found
-white_at "the ground is searched" 145 400 335
-white_at "the Lantern Flame is found" 335 369 350
-sleep 2
+see found "the Lantern Flame found" 'has_white 145 400 335 && has_white 335 369 350'
+sleep 3
 note "ok: the chest behind the gate holds the Lantern Flame"
 
 # The window's close button: the exit question; N closes it, Y after a second press quits.
-close_window() {
-    python3 - "$GAME_WINDOW" <<'EOF'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit("no display")
-e = ClientMessage()
-e.type = 33  # ClientMessage
-e.display = d
-e.window = int(sys.argv[1])
-e.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-e.format = 32
-e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-e.data[1] = 0  # CurrentTime
-x.XSendEvent(d, e.window, 0, 0, ctypes.byref(e))
-x.XFlush(d)
-x.XCloseDisplay(d)
-EOF
-}
+close_window() { python3 "$SOURCE_DIR/tests/e2e/close_window.py" "$GAME_WINDOW"; }
+red_count() { count_colour "$last" 170 170 280 8 255 0 0; }
 close_window
-sleep 0.8
-look close_prompt
-expect_colour "the close button asks the exit question" "$last" 60 170 210 312 8 255 255 255
-expect_colour "with its warning" "$last" 60 170 170 280 8 255 0 0
-kill -0 "$GAME_PID" 2>/dev/null || fail "the close button ended the game without asking"
+see close_prompt "the exit question after the close button" \
+    '[ "$(white_count 170 482 210)" -ge 60 ] && [ "$(red_count)" -ge 60 ]'
 press n 0.6
-look close_no
-expect_no_colour "N closes the question" "$last" 170 170 280 8 255 0 0
+see close_no "the exit question closed by N" '[ "$(red_count)" -eq 0 ]'
 close_window
 sleep 0.8
 press y 0.2
