@@ -107,6 +107,8 @@ void Join(int character) {
 }
 
 void BossFightStarts(const SpeechDef& s, bool super) {
+    // A boss id outside the monster table names no monster: no fight, the talk ends.
+    if (s.BossID < 1 || s.BossID >= kMonsters) return EndTalk();
     BossFight = 1;
     if (super) SuperBossFight = 1;
     MonsterBattleCount = 1;
@@ -117,13 +119,6 @@ void BossFightStarts(const SpeechDef& s, bool super) {
     Talking = 0;
     JoySwitch = 0;
     SYesNo = SYesNoNone;
-    if (s.BossID < 1 || s.BossID >= kMonsters) {
-        // A boss id outside the monster table names no monster: no fight, the talk ends.
-        BattleBool = 0;
-        BossFight = 0;
-        SuperBossFight = 0;
-        EndTalk();
-    }
 }
 
 void ChangeSprites(const SpeechDef& s) {
