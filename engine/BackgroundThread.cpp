@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 #include <allegro/platform/aintunix.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +28,10 @@ std::thread worker;
 std::thread::id workerId;
 
 void Loop() {
+    // Signals go to the game's own threads, as with the library's thread.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
@@ -64,7 +70,13 @@ void Exit() {
         stopping = true;
         changed.notify_all();
     }
-    if (worker.joinable()) worker.join();
+    // Called on the thread itself when the program exits from one of the functions.
+    if (worker.joinable()) {
+        if (std::this_thread::get_id() == workerId)
+            worker.detach();
+        else
+            worker.join();
+    }
     std::lock_guard<std::mutex> hold(lock);
     for (bg_func& f : functions) f = nullptr;
 }

@@ -17,6 +17,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/MapCoords.h"
 #include "engine/MapView.h"
@@ -239,7 +240,8 @@ void PaintPicture() {
     }
     SwapPages();
     if (CreateMap == 1) {
-        Rest(kOverviewHold);
+        // The overview stays on screen; Esc and Y still end the game meanwhile.
+        HoldReadingExitKeys(kOverviewHold);
         CreateMap = 0;
     }
 }

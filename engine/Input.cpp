@@ -9,6 +9,7 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "battle/Battle.h"
+#include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
@@ -19,6 +20,8 @@ namespace lnf {
 namespace {
 
 constexpr int kHotkeyWait = 200;
+
+unsigned pollCount = 0;  // CheckButtons polls so far
 
 bool KeyDown(int code) { return code > 0 && code < KEY_MAX && key[code] != 0; }
 
@@ -163,8 +166,9 @@ void CheckInput() {
 }
 
 void CheckButtons() {
-    // Cheap when the file has not changed since its last read.
-    LoadJoystick();
+    // The settings file is looked at on the first poll and on every few after it, which is
+    // still at once for someone changing it with the settings tool.
+    if (pollCount++ % kSettingsCheckPolls == 0) LoadJoystick();
     JButton = JButtonNone;
     PollInput();
     ScanJoystick();
@@ -173,6 +177,8 @@ void CheckButtons() {
 }
 
 void CheckKeys() {
+    // A signal to end the game counts as Esc then Y.
+    if (EndSignalled()) done = -1;
     struct Line {
         int code;  // a fixed key, or 0 for the configured key of `entry`
         int entry;
@@ -205,13 +211,11 @@ bool ButtonPressed(int role) {
 }
 
 void RestPolling(int ms) {
-    int left = ms;
-    while (left > 0 && done == 0) {
-        Rest1();
-        const int step = left < kPollSleep ? left : kPollSleep;
-        Rest(step);
-        left -= step;
-    }
+    if (done != 0 || ms <= 0) return;
+    Rest1();
+    // The field logic has run on this poll (and waited after any button it acted on): the
+    // rest of the wait is one sleep.
+    if (done == 0) Rest(ms);
 }
 
 }  // namespace lnf

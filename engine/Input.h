@@ -16,12 +16,14 @@ void CheckKeys();     // the keyboard part of the poll, the hotkeys, the develop
 // never while nothing is pressed.
 bool ButtonPressed(int role);
 
-// The field frame's wait: `ms` milliseconds in short sleeps, with the sprite ticks run and
-// the input polled (Rest1) before each, so input stays live while the CPU rests. Ends early
-// once the game is quitting.
+// The field frame's wait of `ms` milliseconds: the sprite ticks run and the input is polled
+// (Rest1), then the wait is slept in one piece. Nothing is waited once the game is quitting.
 void RestPolling(int ms);
 
-// Length of one sleep inside RestPolling.
+// The sleep between the polls of a loop that waits for a button.
 constexpr int kPollSleep = 2;
+
+// CheckButtons reads the joystick settings file again on every this many polls.
+constexpr unsigned kSettingsCheckPolls = 8;
 
 }  // namespace lnf

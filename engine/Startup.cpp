@@ -17,6 +17,7 @@
 #include "engine/Audio.h"
 #include "engine/BackgroundThread.h"
 #include "engine/Datafiles.h"
+#include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MainLoop.h"
@@ -104,6 +105,9 @@ int StartUp() {
                                          : std::string("no display (DISPLAY is not set)")) +
                     (allegro_error[0] ? std::string(" (") + allegro_error + ")" : ""));
     }
+    // The library's own handlers shut it down inside the signal, which can hang when the
+    // display goes away at the same moment: the game's handler only asks the main loop to end.
+    InstallEndSignals();
     install_keyboard();
     install_timer();
     SetAudioDevice(install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0);
