@@ -210,12 +210,31 @@ bool ButtonPressed(int role) {
            JButton == JoystickSetup[role].ID;
 }
 
+bool InputHeld() {
+    for (int k = 1; k < KEY_MAX; ++k)
+        if (key[k]) return true;
+    for (int j = 0; j < num_joysticks && j < MAX_JOYSTICKS; ++j) {
+        const JOYSTICK_INFO& stick = joy[j];
+        for (int b = 0; b < stick.num_buttons && b < MAX_JOYSTICK_BUTTONS; ++b)
+            if (stick.button[b].b) return true;
+        for (int s = 0; s < stick.num_sticks && s < MAX_JOYSTICK_STICKS; ++s)
+            for (int a = 0; a < stick.stick[s].num_axis && a < MAX_JOYSTICK_AXIS; ++a)
+                if (stick.stick[s].axis[a].d1 || stick.stick[s].axis[a].d2) return true;
+    }
+    return false;
+}
+
 void RestPolling(int ms) {
-    if (done != 0 || ms <= 0) return;
-    Rest1();
-    // The field logic has run on this poll (and waited after any button it acted on): the
-    // rest of the wait is one sleep.
-    if (done == 0) Rest(ms);
+    int left = ms;
+    while (left > 0 && done == 0) {
+        Rest1();
+        if (done != 0) break;
+        // With nothing held the rest of the wait is one sleep; a key or button held is polled
+        // again after a short one, so that a step or a window follows it at once.
+        const int step = InputHeld() && left > kPollSleep ? kPollSleep : left;
+        Rest(step);
+        left -= step;
+    }
 }
 
 }  // namespace lnf

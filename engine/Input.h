@@ -17,10 +17,14 @@ void CheckKeys();     // the keyboard part of the poll, the hotkeys, the develop
 bool ButtonPressed(int role);
 
 // The field frame's wait of `ms` milliseconds: the sprite ticks run and the input is polled
-// (Rest1), then the wait is slept in one piece. Nothing is waited once the game is quitting.
+// (Rest1); with nothing held the rest of the wait is one sleep, while a key or a joystick
+// button is held it goes on in short sleeps each followed by Rest1. Nothing is waited once
+// the game is quitting.
 void RestPolling(int ms);
+// Whether any key, joystick button or stick direction is down in the last poll's state.
+bool InputHeld();
 
-// The sleep between the polls of a loop that waits for a button.
+// The short sleep between polls (RestPolling while input is held; loops waiting for a button).
 constexpr int kPollSleep = 2;
 
 // CheckButtons reads the joystick settings file again on every this many polls.

@@ -119,7 +119,7 @@ void BattlePass() {
 void MainLoopPass() {
     RunSpriteTicks();
     HoldDeveloperStats();
-    if (GameStart != GameStartPlay) {
+    if (GameStart != GameStartPlay && (GameEnded() || !ModeScreenFrameKept())) {
         AcquireBackPage();
         ClearBackPage();
     }

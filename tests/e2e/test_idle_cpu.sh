@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert
 
-LIMIT_PERCENT=10
+LIMIT_PERCENT=3
 HZ=$(getconf CLK_TCK)
 
 # CPU use of the game in percent of one core over $1 seconds.

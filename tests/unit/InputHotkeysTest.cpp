@@ -186,8 +186,9 @@ TEST(Timer1, TakesTheFrameCountOfTheLastSecond) {
     EXPECT_EQ(ticks.load(), 0);
 }
 
-// The field wait polls once and sleeps the rest in one piece; during a step it does not poll.
-TEST_F(InputTest, TheFieldWaitPollsOnceAndSleepsTheRest) {
+// The field wait polls, then with nothing held sleeps the rest in one piece; while a key is
+// held it polls again after short sleeps (not during a step, which the poll may have started).
+TEST_F(InputTest, TheFieldWaitSleepsTheRestWhenNothingIsHeld) {
     const struct {
         const char* what;
         bool stepUnderWay;
@@ -197,7 +198,10 @@ TEST_F(InputTest, TheFieldWaitPollsOnceAndSleepsTheRest) {
     } cases[] = {
         {"nothing pressed", false, {}, {8}, 1},
         {"a step under way", true, {}, {8}, 0},
-        {"Down starts a step", false, {{{KEY_DOWN, true}}}, {8}, 1},
+        {"Down held starts a step", false, {{{KEY_DOWN, true}}}, {2, 2, 2, 2}, 1},
+        {"a key held that starts nothing", false,
+         {{{KEY_N, true}}, {{KEY_N, true}}, {{KEY_N, true}}, {{KEY_N, true}}}, {2, 2, 2, 2}, 4},
+        {"a key let go", false, {{{KEY_N, true}}, {}}, {2, 6}, 2},
     };
     for (const auto& c : cases) {
         DirectBool = c.stepUnderWay ? 1 : DirectBoolNone;
@@ -208,9 +212,10 @@ TEST_F(InputTest, TheFieldWaitPollsOnceAndSleepsTheRest) {
         RestPolling(8);
         EXPECT_EQ(host.sleeps, c.sleeps) << c.what;
         EXPECT_EQ(host.polls, c.polls) << c.what;
+        test::ReleaseAllInput();
     }
-    EXPECT_NE(DirectBool, DirectBoolNone) << "Down started a step";
     DirectBool = DirectBoolNone;
+    test::ReleaseAllInput();
     // Y with the exit prompt open ends the game on the poll: no wait after it.
     RUSure = 1;
     host.sleeps.clear();
