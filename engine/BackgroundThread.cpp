@@ -14,8 +14,6 @@ namespace lnf {
 
 namespace {
 
-// Every 10 ms, the rate at which the library's own manager calls its background functions.
-constexpr std::chrono::milliseconds kPeriod(10);
 constexpr int kMaxFunctions = 16;
 
 std::mutex lock;
@@ -26,6 +24,8 @@ bool running = false;     // the functions are being called now
 bool stopping = false;
 std::thread worker;
 std::thread::id workerId;
+// Every 10 ms at first, the rate at which the library's own manager calls its functions.
+std::chrono::milliseconds period(10);
 
 void Loop() {
     // Signals go to the game's own threads, as with the library's thread.
@@ -35,7 +35,7 @@ void Loop() {
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
-        next += kPeriod;
+        next += period;
         const auto now = std::chrono::steady_clock::now();
         if (next < now) next = now;  // fell behind (a long stop): no burst of catching up
         changed.wait_until(hold, next, [] { return stopping; });
@@ -119,6 +119,11 @@ int Disabled() {
 }
 
 }  // namespace
+
+void SetBackgroundPeriod(int ms) {
+    std::lock_guard<std::mutex> hold(lock);
+    period = std::chrono::milliseconds(ms < 1 ? 1 : ms);
+}
 
 void UseQuietBackgroundThread() {
     _bg_man_pthreads.multi_threaded = TRUE;

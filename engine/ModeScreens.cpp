@@ -50,8 +50,10 @@ unsigned long long ScreenKey() {
     mix(static_cast<unsigned long long>(GameStart));
     mix(static_cast<unsigned long long>(GameMenu));
     mix(static_cast<unsigned long long>(SMax));
-    mix(static_cast<unsigned long long>(EasyMode));
-    mix(static_cast<unsigned long long>(EasyModeSelect));
+    if (GameStart == GameStartTitle) {  // the selection screen shows neither
+        mix(static_cast<unsigned long long>(EasyMode));
+        mix(static_cast<unsigned long long>(EasyModeSelect));
+    }
     mix(RUSure);
     mix(static_cast<unsigned long long>(SheetSet()));
     for (const BITMAP* p : {IMainTitle, ITitle, IMisc1, IMisc2, IMisc3, vimage})

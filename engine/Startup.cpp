@@ -117,6 +117,7 @@ int StartUp() {
     if (!LoadRecordFiles()) return Fail(DataError());
 
     DisSound = static_cast<uint8_t>(KeysSetup[KeysSetupMenu].SoundSupport & 0xFF);
+    if (DisSound != 0) SetBackgroundPeriod(kSilentBackgroundPeriod);
     if (DisSound == 0 && !LoadAudioDatafiles()) return Fail(DataError());
     if (!LoadData()) return Fail(DataError());
     ZQEdit = DeveloperMarkerPresent() ? 1 : 0;
