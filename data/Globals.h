@@ -49,6 +49,7 @@ extern int SMax;                   // games offered: 3, or 4
 extern int NPCCurrent;             // 1: person being talked to
 extern int StoryScroll;            // 470: scroll position of the story screen
 extern int EndScroll;              // 470: scroll position of the ending screen
+extern uint8_t SaveYesNo;          // 1 while the open question is the priest's save offer
 
 // World, position and movement.
 extern int GameID;                 // 2
@@ -96,6 +97,11 @@ extern int TempStatsRound[15][9];
 extern int MonsterBattleSize;      // 2
 extern int Wid;
 extern char Elements[100][50];     // "None", "Fire", ... "Light" in entries 0..7
+extern int MonF, MonL, MonC;       // first and last living monster slot, living monsters
+extern int16_t BattleSteps;        // counted steps since the last random battle
+extern uint8_t RepelSteps;         // steps taken under repel
+extern int TResult;                // HP or MP an attacker's item link moved on the last strike
+extern uint8_t UsingCommand;       // 1 while a command that equals a spell waits for its cast
 
 // Audio and input.
 extern int16_t LastMusic;

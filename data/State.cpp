@@ -78,6 +78,7 @@ int abc;
 int GameMenu;
 int SMax;
 int NPCCurrent;
+uint8_t SaveYesNo;
 int StoryScroll;
 int EndScroll;
 
@@ -124,6 +125,11 @@ int TempStatsRound[15][9];
 int MonsterBattleSize;
 int Wid;
 char Elements[100][50];
+int MonF, MonL, MonC;
+int16_t BattleSteps;
+uint8_t RepelSteps;
+int TResult;
+uint8_t UsingCommand;
 
 int16_t LastMusic;
 int TMus;
@@ -202,6 +208,7 @@ void ResetState() {
     Talking = 0;
     CurrSpeechID = 0;
     SYesNo = 0;
+    SaveYesNo = 0;
     Searching = 0;
     DoorBool = 0;
     DoorID = 0;
@@ -264,6 +271,11 @@ void ResetState() {
     Zero(TempStatsRound);
     MonsterBattleSize = 2;
     Wid = 0;
+    MonF = MonL = MonC = 0;
+    BattleSteps = 0;
+    RepelSteps = 0;
+    TResult = 0;
+    UsingCommand = 0;
     Zero(Elements);
     static const char* const kElementNames[] = {"None",  "Fire",  "Ice",  "Lightning",
                                                 "Wind",  "Earth", "Dark", "Light"};

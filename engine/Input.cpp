@@ -9,6 +9,7 @@
 #include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "battle/Battle.h"
+#include "engine/CloseButton.h"
 #include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/People.h"
@@ -85,7 +86,7 @@ void Hotkeys() {
         if (LeadMember > PartyCharCount || LeadMember < 1 || LeadMember >= kParty) LeadMember = 1;
         PlayerSprite = Party[LeadMember].SpriteID;
         Rest(kHotkeyWait);
-    } else if (KeyDown(KEY_ESC)) {
+    } else if (KeyDown(KEY_ESC) || TakeCloseRequest()) {
         RUSure = 1;
         Rest(kHotkeyWait);
     } else if (KeyDown(KEY_Y) && RUSure == 1) {

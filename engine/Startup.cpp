@@ -16,7 +16,9 @@
 #include "data/SettingsFiles.h"
 #include "engine/Audio.h"
 #include "engine/BackgroundThread.h"
+#include "engine/CloseButton.h"
 #include "engine/Datafiles.h"
+#include "engine/DeveloperMode.h"
 #include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -33,7 +35,6 @@ namespace lnf {
 namespace {
 
 constexpr const char* kProgram = "LNFPlay";
-constexpr const char* kDeveloperMarker = "ZQMode";
 
 std::string stopMessage;
 bool graphicsModeSet = false;
@@ -66,13 +67,6 @@ bool LoadRecordFiles() {
            LoadMonsters() && LoadSpells() && LoadMapValues(GameID) && LoadBattles() &&
            LoadReturn() && LoadCharacters() && (LoadJoystick(), true) && LoadClass() &&
            LoadBase();
-}
-
-bool DeveloperMarkerPresent() {
-    std::FILE* f = std::fopen(kDeveloperMarker, "r");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
 }
 
 void Shutdown() {
@@ -120,7 +114,7 @@ int StartUp() {
     if (DisSound != 0) SetBackgroundPeriod(kSilentBackgroundPeriod);
     if (DisSound == 0 && !LoadAudioDatafiles()) return Fail(DataError());
     if (!LoadData()) return Fail(DataError());
-    ZQEdit = DeveloperMarkerPresent() ? 1 : 0;
+    LookForDeveloperMarker();
 
     set_color_depth(16);
     if (!SetGraphicsMode()) {
@@ -132,6 +126,7 @@ int StartUp() {
     }
     graphicsModeSet = true;
     set_window_title(kProgram);
+    InstallCloseButton();
 
     if (!LoadPictureDatafiles()) return Fail(DataError());
     TakePictures();

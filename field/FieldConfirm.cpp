@@ -88,9 +88,10 @@ void FieldConfirm() {
     BirdConfirm();
     SolidBool = SaveFiles[1].InBird == 0 ? 1 : 0;
 
+    // Closed doors ahead; while a door message is shown, the door it names (open by now).
     if (const SaveFilesDef* record = CurrentWorldRecord())
         for (int f = 1; f <= FlagsOnMap(); ++f)
-            if (record->PermFlag[f] == 0) CheckDoors(f);
+            if (record->PermFlag[f] == 0 || DoorBool == 1) CheckDoors(f);
 
     if (Talking == 0 && DoorBool == 0) {
         O = Faceing == FaceingLeft ? 0 : 1;

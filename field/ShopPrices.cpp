@@ -55,7 +55,7 @@ int64_t PriceTimes(int32_t each, int pieces) {
 
 int32_t ClampGold(int64_t amount) { return GoldAmount(amount); }
 
-int Owned(int itemId) { return ItemIdValid(itemId) ? PartyItems[itemId].Quanity : 0; }
+int BagCount(int itemId) { return ItemIdValid(itemId) ? PartyItems[itemId].Quanity : 0; }
 
 void CloseShop() {
     ShopStage = ShopStageNone;

@@ -1,8 +1,6 @@
 // The shop and inn windows of the field overlays: the greetings with the gold window, the buy
 // list's comparison with what each member wears, the inn's night, the result texts, the
 // Buy/Sell or Yes/No choice, the sell window and the buy list.
-#include <allegro.h>
-
 #include <cstdlib>
 
 #include "data/Codes.h"
@@ -13,6 +11,7 @@
 #include "engine/Painters.h"
 #include "engine/WalkCells.h"
 #include "field/FieldOverlays.h"
+#include "field/OverlayColours.h"
 #include "field/Shops.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
@@ -21,10 +20,10 @@ namespace lnf {
 
 namespace {
 
-int White() { return makecol(255, 255, 255); }
-int Grey() { return makecol(128, 128, 128); }
-int Orange() { return makecol(255, 128, 0); }
-int Cyan() { return makecol(0, 255, 255); }
+using overlay::Cyan;
+using overlay::Grey;
+using overlay::Orange;
+using overlay::White;
 
 constexpr int kTextX = 145;
 constexpr int kLine1 = 335, kLine2 = 350, kLine3 = 365;

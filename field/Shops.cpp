@@ -36,12 +36,12 @@ bool InSellList() { return ShopStage == ShopStageSell; }
 // The item under the buy list's cursor, or 0.
 int BuyRowItem(const ShopDef& shop) { return ShopRowItem(shop, ShopCursor); }
 
-// The nearest owned item from `from` on in steps of `step`, within 1..the item table; the
-// cursor stays where no item is found or the one found has no name.
+// The sell cursor goes to the nearest owned item below it (step -1) or above it (step 1),
+// within 1..the item table; it stays where none is found or the one found has no name.
 void MoveSellCursor(int step) {
     const int last = party::ItemCount();
     for (int id = ShopCursor + step; id >= 1 && id <= last; id += step) {
-        if (Owned(id) <= 0) continue;
+        if (BagCount(id) <= 0) continue;
         if (Items[id].Name[0] != '\0') ShopCursor = static_cast<int16_t>(id);
         return;
     }
@@ -51,10 +51,10 @@ void Buy(const ShopDef& shop) {
     const int item = BuyRowItem(shop);
     const int64_t total = PriceTimes(ShopPrice(shop, item), TotalBuyQty);
     // The bag holds at most 99 of an item; the price is met from the gold the party has.
-    if (item != 0 && TotalBuyQty >= 1 && Owned(item) + TotalBuyQty <= kShopBagLimit &&
+    if (item != 0 && TotalBuyQty >= 1 && BagCount(item) + TotalBuyQty <= kShopBagLimit &&
         total <= PartyGold) {
         PartyGold -= total;
-        PartyItems[item].Quanity = static_cast<int16_t>(Owned(item) + TotalBuyQty);
+        PartyItems[item].Quanity = static_cast<int16_t>(BagCount(item) + TotalBuyQty);
         ShopStage = ShopStageBought;
     } else {
         ShopStage = ShopStageCantBuy;
@@ -67,8 +67,8 @@ void Sell() {
     const int item = ShopCursor;
     if (!ItemIdValid(item)) return;
     const int32_t each = Items[item].SellPrice;
-    if (each <= 0 || TotalBuyQty < 1 || Owned(item) < TotalBuyQty) return;
-    PartyItems[item].Quanity = static_cast<int16_t>(Owned(item) - TotalBuyQty);
+    if (each <= 0 || TotalBuyQty < 1 || BagCount(item) < TotalBuyQty) return;
+    PartyItems[item].Quanity = static_cast<int16_t>(BagCount(item) - TotalBuyQty);
     PartyGold = ClampGold(static_cast<int64_t>(PartyGold < 0 ? 0 : PartyGold) +
                           PriceTimes(each, TotalBuyQty));
     ShopStage = ShopStageSold;
@@ -166,11 +166,11 @@ void ShopRight() {
     if (InBuyList()) {
         const ShopDef* shop = OpenShop();
         const int item = shop != nullptr ? BuyRowItem(*shop) : 0;
-        if (item == 0 || TotalBuyQty >= kShopBagLimit - Owned(item)) return;
+        if (item == 0 || TotalBuyQty >= kShopBagLimit - BagCount(item)) return;
         if (PriceTimes(ShopPrice(*shop, item), TotalBuyQty + 1) <= PartyGold) ++TotalBuyQty;
         Rest(kQuantityWait);
     } else if (InSellList()) {
-        if (TotalBuyQty >= Owned(ShopCursor)) return;
+        if (TotalBuyQty >= BagCount(ShopCursor)) return;
         ++TotalBuyQty;
         Rest(kQuantityWait);
     }

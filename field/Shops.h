@@ -36,7 +36,7 @@ int64_t PriceTimes(int32_t each, int pieces);
 int32_t ClampGold(int64_t amount);
 
 // The bag count of item `itemId`; 0 outside the table.
-int Owned(int itemId);
+int BagCount(int itemId);
 
 // Ends the shop dialogue: no stage, no cursor, the player walks again.
 void CloseShop();

@@ -28,9 +28,11 @@ void ChangeClass(int32_t ID, int32_t NewClass, int32_t ResetLevel) {
         *slot = 0;
     }
 
-    // Level spells are forgotten, over every spell id; spells learned another way (a spell
-    // book) stay. The level spells come back with the next level-up.
-    for (int s = 1; s < kSpells; ++s) {
+    // Level spells 1..1000 are forgotten; spells learned another way (a spell book) stay, and
+    // so do level spells with ids above 1000. The level spells come back with the next
+    // level-up.
+    constexpr int kLastForgotten = 1000;
+    for (int s = 1; s <= kLastForgotten; ++s) {
         if (Spells[s].AutoLearnedatLvl == 0 && m.SpellsLearned[s] == 1) {
             m.SpellsLearned[s] = 0;
             --m.SpellsLearnedCount;

@@ -10,6 +10,7 @@
 #include "data/RecordFiles.h"
 #include "data/SaveFiles.h"
 #include "engine/Host.h"
+#include "engine/NewWorld.h"
 #include "party/CharacterTemplate.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
@@ -61,10 +62,11 @@ const SetupGameDef& CurrentSetupGame() {
 void PlaceShipAndBird() {
     const SetupGameDef& setup = CurrentSetupGame();
     SaveFilesDef& world = SaveFiles[1];
-    world.ShipLandID = 1;
+    // Both wait on the map the game starts on (the fourth game's is not map 1).
+    world.ShipLandID = static_cast<int16_t>(StartingLandID());
     world.ShipX = setup.ShipX;
     world.ShipY = setup.ShipY;
-    world.BirdLandID = 1;
+    world.BirdLandID = world.ShipLandID;
     world.BirdX = setup.BirdX;
     world.BirdY = setup.BirdY;
     world.ShipOwn = 0;

@@ -43,7 +43,8 @@ const BaseDef* BaseForLevel(int level);
 void NewGame();  // a fresh party and world for the current game
 // The set-up record of the current GameID; an empty record for a GameID outside 1..4.
 const SetupGameDef& CurrentSetupGame();
-// The ship and the bird wait on map 1 at the current game's places, neither owned.
+// The ship and the bird wait at the current game's places on the map the game starts on,
+// neither owned.
 void PlaceShipAndBird();
 void SetupPartyMember(int32_t PartyID);  // character PartyID joins as the last member
 void ChangeClass(int32_t ID, int32_t NewClass, int32_t ResetLevel);

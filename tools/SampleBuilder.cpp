@@ -29,6 +29,7 @@
 #include "tools/SampleFields.h"
 #include "tools/SampleMaps.h"
 #include "tools/SampleSheets.h"
+#include "tools/SampleShops.h"
 #include "tools/SampleSources.h"
 
 namespace lnf::sample {
@@ -116,7 +117,7 @@ bool ReadShared(const fs::path& dir, Shared& shared, std::string& error) {
         if (!ApplyRecordFile(p, false, &shared.monsterLooks, error)) return false;
     if (!SetTableCounts(error)) return false;
     shared.monsterLooks.resize(Monsters[1].MonsterCount);
-    return CheckSharedRecords(shared.monsterLooks, error);
+    return CheckSharedRecords(shared.monsterLooks, error) && CheckShopRecords(error);
 }
 
 bool SpriteDrawn(const Shared& shared, int id) {

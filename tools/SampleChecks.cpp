@@ -76,7 +76,10 @@ bool SetTableCounts(std::string& error) {
 
     const int spells = HighestNamed(Spells, kSpells - 1);
     if (spells < 1) return Fail(error, "there are no spells");
-    if (!NoGaps(Spells, spells, "spell", error)) return false;
+    // Spells are kept in id ranges by topic, so unnamed ids may lie between them. Those are
+    // never learned: not by level (which needs AutoLearnedatLvl 0), nor from a book (1).
+    for (int s = 1; s < spells; ++s)
+        if (!Named(Spells[s].Name)) Spells[s].AutoLearnedatLvl = 2;
     Spells[1].SpellCount = static_cast<int16_t>(spells);
 
     const int classes = HighestNamed(Class, kClass - 1);

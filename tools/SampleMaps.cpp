@@ -10,6 +10,7 @@
 #include "data/MapFileLayout.h"
 #include "tools/SampleArt.h"
 #include "tools/SampleDatafile.h"
+#include "tools/SampleFlagSquares.h"
 
 namespace lnf::sample {
 
@@ -245,7 +246,8 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
                                                " can be walked on but lies outside " +
                                                WalkAreaText(map));
     if (s.people.size() > 50) return Fail(error, s.path, "a map holds at most 50 people");
-    if (s.teleports.size() > 300) return Fail(error, s.path, "a map holds at most 300 flag squares");
+    if (s.teleports.size() + s.flags.size() > 300)
+        return Fail(error, s.path, "a map holds at most 300 flag squares");
     std::vector<Square> squares;
     if (!LocateAll(map, s.teleports, squares, error)) return false;
     std::vector<Square> taken;
@@ -279,7 +281,7 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
                 return Fail(error, t.where, "a person of " + target->name + " stands on the arrival cell");
         }
     }
-    return true;
+    return CheckFlagSquares(map, blocks, error);
 }
 
 namespace {
@@ -347,7 +349,8 @@ bool WriteMapFile(const SampleMap& map, const std::vector<SampleMap>& table, con
         // People must not wander onto the way out.
         if (map.Town()) NMapBlocks[c][r].NPCUnWalkable = 1;
     }
-    PermFlags[1].Count = static_cast<int16_t>(s.teleports.size());
+    if (!PutFlagSquares(map, static_cast<int>(s.teleports.size()) + 1, error)) return false;
+    PermFlags[1].Count = static_cast<int16_t>(s.teleports.size() + s.flags.size());
     PermFlags[2].Count = 0;  // no day-or-night twin
     std::vector<uint8_t> bytes;
     std::string why;

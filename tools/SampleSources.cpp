@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/Codes.h"
+#include "tools/SampleFlagSquares.h"
 
 namespace lnf::sample {
 
@@ -411,6 +412,9 @@ bool ReadMapSource(const std::string& path, MapSource& out, std::string& error) 
             } else {
                 out.hasBird = true, out.bird = p, out.birdWhere = where;
             }
+        } else if (ReadFlagSquare(d, w, where, out.flags, error)) {
+        } else if (!error.empty()) {
+            return false;
         } else {
             return Fail(error, where, "unknown directive \"" + d + "\"");
         }

@@ -96,6 +96,14 @@ struct TeleportSource {
     Where where;
 };
 
+// A flag square other than a teleport (tools/SampleFlagSquares.h): its flag type and number.
+struct FlagSquareSource {
+    Position at;
+    int type = 0;
+    int amount = 0;
+    Where where;
+};
+
 struct MapSource {
     std::string path;
     bool town = false;
@@ -106,6 +114,7 @@ struct MapSource {
     Where gridWhere;
     std::vector<PersonSource> people;
     std::vector<TeleportSource> teleports;
+    std::vector<FlagSquareSource> flags;
     bool hasStart = false, hasShip = false, hasBird = false;
     Position start, ship, bird;
     Where startWhere, shipWhere, birdWhere;

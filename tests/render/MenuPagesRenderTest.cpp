@@ -11,6 +11,8 @@
 #include "data/LNFMaps.h"
 #include "data/Text.h"
 #include "engine/Pages.h"
+#include "engine/Input.h"
+#include "field/Field.h"
 #include "field/FieldOverlays.h"
 #include "field/MenuPages.h"
 #include "tests/render/MapViewFixture.h"
@@ -306,6 +308,72 @@ TEST_F(MenuPages, TheMessageSpeed) {
     EXPECT_TRUE(ShowsText(p, "Change Battle Msg. Speed", 400, 140, 255, 255, 255));
     EXPECT_TRUE(ShowsText(p, "Battle Message Speed: 4", 400, 210, 255, 255, 255));
     Expect(p, "menu_msg_speed");
+}
+
+// The other pages, each against its reference picture.
+TEST_F(MenuPages, EveryOtherPageAgainstItsReference) {
+    CurrTurn = 2;
+    Menu[MenuStageEquipWho].CommandID = 2;
+    Menu[MenuStageEquipSlot].CommandID = 7;
+    Menu[MenuStageEquipWhat].CommandID = test::kRing;
+    Menu[MenuStageLinkCommand].CommandID = 2;
+    Menu[MenuStageLinkSpell].CommandID = 1;
+    Menu[MenuStageCaster].CommandID = 2;
+    Menu[MenuStageAbilities].CommandID = 1;
+    Menu[MenuStageItems].CommandID = test::kHerb;
+    Menu[MenuStageItemTarget].CommandID = 4;
+    Menu[MenuStageTactics].CommandID = 3;
+    Menu[MenuStageDifficulty].CommandID = 2;
+    Menu[MenuStageCommandOrderWho].CommandID = 2;
+    Menu[MenuStageCommandOrder].CommandID = 2;
+    Party[2].TBattleCommandsIDCount = 2;
+    Party[2].TBattleCommandsID[1] = 1;
+    Party[2].UBattleCommandsID[1] = 1;
+    BattleLogic[2].FinalSpellsID = 1;
+    BattleLogic[2].TargetID = 3;
+    BattleLogic[2].Result = 24;
+    SetText(ResultL2, "%s casts Heal.");
+    SetText(ResultL3, "%s is healed by %i.");
+    doh = test::kKey;
+    const struct {
+        int stage;
+        const char* name;
+    } pages[] = {{MenuStageEquipSlot, "menu_equip_slot"},
+                 {MenuStageLinkCommand, "menu_link_command"},
+                 {MenuStageCaster, "menu_caster"},
+                 {MenuStageAbilities, "menu_abilities"},
+                 {MenuStageSpells, "menu_spells"},
+                 {MenuStageSpellResult, "menu_spell_result"},
+                 {MenuStageItemTarget, "menu_item_target"},
+                 {MenuStageItemResult, "menu_item_result"},
+                 {MenuStageItemNothing, "menu_item_nothing"},
+                 {MenuStageKeyItemResult, "menu_key_result"},
+                 {MenuStageTactics, "menu_tactics"},
+                 {MenuStageDifficulty, "menu_difficulty"},
+                 {MenuStageCommandOrder, "menu_command_order"}};
+    for (const auto& page : pages) Expect(Page(page.stage), page.name);
+    EXPECT_TRUE(ShowsText(Page(MenuStageSpellResult), "Brom casts Heal.", 145, 335, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(Page(MenuStageSpellResult), "Cato is healed by 24.", 145, 350, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(Page(MenuStageKeyItemResult), "The Moon Key glowed.", 145, 335, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(Page(MenuStageItemNothing), "Nothing happened.", 145, 335, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(Page(MenuStageDifficulty), "Game Difficulty: Easy", 400, 210, 255, 255, 255));
+    BattleLogic[2].Dead = 0;
+    Party[2].MapCommandsIDCount = 0;
+    EXPECT_TRUE(ShowsText(Page(MenuStageAbilities), "No Abilities", 465, 50, 255, 128, 0));
+}
+
+TEST_F(MenuPages, ARefusedCasterIsNamedUntilTheNextButton) {
+    Party[3].Dead = 1;
+    JoySwitch = 1;
+    MenuStage = MenuStageCaster;
+    Menu[MenuStageCaster].CommandID = 3;
+    JButton = static_cast<int16_t>(JoystickSetup[ButtonConfirm].ID);
+    RunFieldButton(Faceing);
+    const char* text = "Cato can not move and is unable to cast spells.";
+    EXPECT_TRUE(ShowsText(Page(MenuStageCaster), text, 145, 335, 255, 0, 0));
+    JButton = static_cast<int16_t>(JoystickSetup[ButtonDown].ID);
+    RunFieldButton(Faceing);
+    EXPECT_FALSE(ShowsText(Page(MenuStageCaster), text, 145, 335, 255, 0, 0));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
     };
     Solids[51][51].Passable = 1;  // the wall below
     for (const auto& c : cases) {
-        MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy;
+        MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy, Searching = 0;
         host.sleeps.clear();
         audio.sounds.clear();
         Press(c.role);

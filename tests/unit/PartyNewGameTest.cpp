@@ -119,7 +119,8 @@ TEST_F(PartyNewGame, EachGameBuildsItsHeroItemsAndBonus) {
         EXPECT_EQ(0, hero.SpellsLearned[3]);
         EXPECT_EQ(0, hero.SpellsLearned[4]);
 
-        EXPECT_EQ(1, SaveFiles[1].ShipLandID);
+        EXPECT_EQ(c.game == 4 ? 166 : 1, SaveFiles[1].ShipLandID) << "the map the game starts on";
+        EXPECT_EQ(SaveFiles[1].ShipLandID, SaveFiles[1].BirdLandID);
         EXPECT_EQ(100 + c.game, SaveFiles[1].ShipX);
         EXPECT_EQ(300 + c.game, SaveFiles[1].BirdX);
         EXPECT_EQ(0, SaveFiles[1].ShipOwn);

@@ -123,7 +123,7 @@ TEST_F(PartyRecruit, AMonsterMagicMemberListsItsLevelSpellsUnderMonsterMagic) {
     EXPECT_EQ(0, m.BattleSpellsIDCount[2]);
 }
 
-// A member of class 1 who knows level spells 1 and 1500 and a spell-book spell 2, wearing
+// A member of class 1 who knows level spells 1, 1000 and 1500 and a spell-book spell 2, wearing
 // seven pieces, one of them a cursed weapon.
 void AWarriorWithEverything() {
     test::EmptyParty();
@@ -133,8 +133,9 @@ void AWarriorWithEverything() {
     m.XP = 900;
     test::PutSpell(1, "Heal", 2, 1);
     test::PutSpell(2, "Warp", 1, 1, 1);
+    test::PutSpell(1000, "Gust", 0, 5);
     test::PutSpell(1500, "Quake", 0, 9);
-    m.SpellsLearned[1] = m.SpellsLearned[2] = m.SpellsLearned[1500] = 1;
+    m.SpellsLearned[1] = m.SpellsLearned[2] = m.SpellsLearned[1000] = m.SpellsLearned[1500] = 1;
     int16_t* slots[] = {&m.Weapon, &m.Armor, &m.Shield, &m.Helmet, &m.Waist, &m.RRing, &m.LRing};
     for (int k = 0; k < 7; ++k) {
         *slots[k] = static_cast<int16_t>(40 + k);
@@ -171,7 +172,8 @@ TEST_F(PartyClassChange, ResetForgetsLevelSpellsAndUnequipsEverything) {
     EXPECT_EQ(m.HPMax, m.HP);
     EXPECT_EQ(5, PlayerSprite) << "the changed member's sprite, even when not leading";
     EXPECT_EQ(0, m.SpellsLearned[1]);
-    EXPECT_EQ(0, m.SpellsLearned[1500]) << "level spells above id 1000 are forgotten too";
+    EXPECT_EQ(1, m.SpellsLearned[1500]) << "level spells above id 1000 stay learned";
+    EXPECT_EQ(0, m.SpellsLearned[1000]) << "the last id forgotten";
     EXPECT_EQ(1, m.SpellsLearned[2]) << "a spell-book spell stays";
     for (int16_t slot : {m.Weapon, m.Armor, m.Shield, m.Helmet, m.Waist, m.RRing, m.LRing})
         EXPECT_EQ(0, slot);

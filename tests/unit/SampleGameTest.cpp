@@ -322,5 +322,58 @@ TEST_F(SampleGame, MapsTeleportsEncountersAndSpritesHangTogether) {
     unload_datafile(g);
 }
 
+// The field menu has something to work on in game 1: a better weapon and a seed at the start,
+// and on its maps a cursed piece, a spell book teaching a field spell of return, a key with the
+// spot it opens, and return squares naming return points.
+TEST_F(SampleGame, GameOneGivesTheMenuSomethingForEveryPage) {
+    StartLibrary();
+    for (auto load : {LoadSetupGame, LoadItems, LoadSpells, LoadReturn, LoadClass,
+                      LoadBattleCommands, LoadCharacters, LoadMapValues1})
+        ASSERT_TRUE(load()) << DataError();
+    ASSERT_TRUE(LoadLayout(kBlockFilePath, BlockFileLayout())) << DataError();
+    const SetupGameDef& g = SetupGame[1];
+    const CharacterDef& hero = Characters[g.CharacterID + 1];
+    std::set<int> found = {g.GItem1, g.GItem2, g.GItem3, g.GItem4};
+    std::set<int> keySpots, returnPoints;
+    for (int m = 1; m < kMapValues; ++m) {
+        if (!Named(MapValues[m].Name)) continue;
+        std::string why;
+        ASSERT_TRUE(LoadMapFile(1, m, why)) << why;
+        for (int f = 1; f <= PermFlags[1].Count; ++f) {
+            const PermFlagsDef& flag = PermFlags[f];
+            if (flag.Type == 2 || flag.Type == 4) found.insert(flag.Amount);
+            if (flag.Type == 8) returnPoints.insert(flag.Amount);
+            if (flag.Type != 10) continue;
+            keySpots.insert(flag.Amount);
+            const int id1 = NMapBlocks[flag.X + 1][flag.Y].ID1;
+            EXPECT_EQ(1, Blocks1[id1].Passable) << "the key spot of map " << m << " is shut";
+            EXPECT_EQ(0, Blocks1[Items[flag.Amount].NewBlockID].Passable) << "its key opens it";
+        }
+    }
+    bool better = false, cursed = false, seed = false, book = false, key = false;
+    for (int i : found) {
+        const ItemDef& it = Items[i];
+        if (it.ItemType == 0 && it.EquipmentType == 1 && it.Cursed == 0 &&
+            it.StrBonus > Items[hero.WeaponID].StrBonus && Class[hero.ClassID].EquipableItemID[i] == 1)
+            better = true;
+        cursed |= it.ItemType == 0 && it.Cursed == 1 && Class[hero.ClassID].EquipableItemID[i] == 1;
+        seed |= it.ItemType == 3 && it.MinAmount <= it.MaxAmount;
+        if (it.ItemType == 2) {
+            const SpellDef& s = Spells[it.SpellID + 1];
+            book |= s.AutoLearnedatLvl == 1 && s.Effect == 12 && s.UsedWhere != 0 &&
+                    BattleCommands[2].SpellsEnabled[it.SpellID + 1] == 1;
+        }
+        key |= it.ItemType == 4 && keySpots.count(i) == 1;
+    }
+    EXPECT_TRUE(better) << "a better weapon for the hero";
+    EXPECT_TRUE(cursed) << "a cursed piece the hero can put on";
+    EXPECT_TRUE(seed) << "a stat seed";
+    EXPECT_TRUE(book) << "a spell book teaching a field spell of return";
+    EXPECT_TRUE(key) << "a key item and its spot";
+    EXPECT_FALSE(returnPoints.empty()) << "return squares";
+    for (int p : returnPoints)
+        EXPECT_TRUE(p >= 1 && p < kReturn && std::string(Return[p].Name) != "None") << p;
+}
+
 }  // namespace
 }  // namespace lnf

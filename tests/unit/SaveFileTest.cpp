@@ -173,7 +173,9 @@ TEST_F(SaveFile, LoadRebuildsWhatTheFileDoesNotDecide) {
              PutLE(b, WorldAt(1) + test::kSpriteY, 2, 50);
          },
          [] {}, [] { EXPECT_EQ(2, LandID); EXPECT_EQ(DarkOn, Dark); EXPECT_EQ(40, SpriteX); }},
-        {"the stored speed is not kept", [](std::vector<uint8_t>&) {}, [] {}, [] { EXPECT_NE(2.5, Speed); }},
+        {"the stored speed is not kept", [](std::vector<uint8_t>&) {}, [] {}, [] { EXPECT_EQ(3.0, Speed); }},
+        {"in the ship the speed is the ship's", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
+         [] {}, [] { EXPECT_EQ(6.0, Speed); }},
         {"learned commands are the class's start commands",
          [](std::vector<uint8_t>& b) { PutLE(b, MemberAt(2) + 420 + 6 * 16 + 4, 2, 1); },  // CommandsLearned[7]
          [] { Class[1].CommandsStartWith[2] = 1; },

@@ -1,0 +1,14 @@
+// The battle's windows: the party's status blocks along the top, the summon blocks, the
+// message window, the acting member's turn window and the spell window.
+#pragma once
+
+namespace lnf {
+
+void DisplayCharsTurn();     // the turn window and the acting slot's name in cyan
+void DisplayBattleSpells();  // the spell window: the chosen command and spell
+void CharTurn(int CurrTurn);
+
+// The cycle statics of both window painters back to their start.
+void ResetWindowCycles();
+
+}  // namespace lnf

@@ -1,0 +1,19 @@
+#include "engine/CloseButton.h"
+
+#include <allegro.h>
+
+#include <atomic>
+
+namespace lnf {
+
+namespace {
+std::atomic<bool> closeRequested{false};
+}  // namespace
+
+void CloseButtonPressed() { closeRequested.store(true); }
+
+void InstallCloseButton() { set_close_button_callback(CloseButtonPressed); }
+
+bool TakeCloseRequest() { return closeRequested.exchange(false); }
+
+}  // namespace lnf

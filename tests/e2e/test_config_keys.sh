@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# The settings tool in a real window: start-up failures, the close button and the joystick
+# capture without a joystick end it with exit code 1 and no change; choice 3 with eight new
+# keys pressed in its window prints the prompts on its standard output and writes the key
+# settings file; then the game, started afterwards, is driven through its screens and walked
+# with the new keys alone.
+source "$(dirname "$0")/lib.sh"
+require xdotool xwd /usr/bin/convert python3
+TOOL_BIN=$BINARY_DIR/LNFConfig
+[ -x "$TOOL_BIN" ] || fail "$TOOL_BIN is not built"
+
+start_xvfb
+make_game_dir
+set_audio_off 1
+set_windowed_mode 1
+: > "$WORK/game/ZQMode"  # developer level 3 keeps random battles away from the walk
+
+TOOL_PID=""
+stop_tool() {
+    [ -n "$TOOL_PID" ] && kill "$TOOL_PID" 2>/dev/null || true
+}
+trap 'stop_tool; cleanup' EXIT
+
+# Waits up to $2 seconds until the tool's output holds the text $1 (a fixed string).
+wait_output() {
+    local text=$1 limit=$2 i
+    for i in $(seq $((limit * 20))); do
+        grep -qF -- "$text" "$WORK/tool.out" && return 0
+        kill -0 "$TOOL_PID" 2>/dev/null || fail "the tool ended early: $(cat "$WORK/tool.err")"
+        sleep 0.05
+    done
+    fail "the tool did not print \"$text\" within $limit s; it printed: $(cat "$WORK/tool.out")"
+}
+
+# Start-up failures end the tool with a message and exit code 1, before anything is asked.
+cp "$WORK/game/LNFData/LNFCfg.dat" "$WORK/keys.before"
+cp "$WORK/game/LNFData/Joystick.dat" "$WORK/joy.before"
+set +e
+(cd "$WORK/game" && exec env -u DISPLAY "$TOOL_BIN") >"$WORK/fail.out" 2>"$WORK/fail.err"
+rc_nodisplay=$?
+(cd "$WORK" && exec "$TOOL_BIN") >"$WORK/fail2.out" 2>"$WORK/fail2.err"
+rc_nofolder=$?
+set -e
+[ "$rc_nodisplay" -eq 1 ] && grep -q "no display" "$WORK/fail.err" && [ ! -s "$WORK/fail.out" ] ||
+    fail "without a display: exit code $rc_nodisplay, $(cat "$WORK/fail.err")"
+[ "$rc_nofolder" -eq 1 ] && grep -q "LNFData" "$WORK/fail2.err" && [ ! -s "$WORK/fail2.out" ] ||
+    fail "outside the game's folder: exit code $rc_nofolder, $(cat "$WORK/fail2.err")"
+cmp -s "$WORK/keys.before" "$WORK/game/LNFData/LNFCfg.dat" || fail "a failed start changed the key file"
+note "ok: no display, and no LNFData folder, end the tool with exit code 1"
+
+# start_tool: LNFConfig in the game's folder; its window in tool_window.
+start_tool() {
+    (cd "$WORK/game" && exec "$TOOL_BIN") >"$WORK/tool.out" 2>"$WORK/tool.err" &
+    TOOL_PID=$!
+    tool_window=""
+    for _ in $(seq 100); do
+        tool_window=$(xdotool search --name '^LNFConfig$' 2>/dev/null | head -n1 || true)
+        [ -n "$tool_window" ] && return 0
+        kill -0 "$TOOL_PID" 2>/dev/null ||
+            fail "the tool ended before its window appeared: $(cat "$WORK/tool.err")"
+        sleep 0.1
+    done
+    fail "no LNFConfig window within 10 s"
+}
+# focus_window ID: gives the window the keyboard focus, once it is mapped (a window found by
+# its name may not be viewable yet, and the focus request then fails).
+focus_window() {
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "window $1 could not be given the focus"
+}
+# wait_tool: waits up to 5 s for the tool to end; its exit code in tool_rc.
+wait_tool() {
+    for _ in $(seq 50); do kill -0 "$TOOL_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$TOOL_PID" 2>/dev/null && fail "the tool did not end"
+    set +e
+    wait "$TOOL_PID"
+    tool_rc=$?
+    set -e
+    TOOL_PID=""
+}
+
+# The window's close button ends the tool at the menu, with exit code 1 and no change.
+start_tool
+wait_output "Please choose a number." 10
+python3 "$SOURCE_DIR/tests/e2e/close_window.py" "$tool_window"
+wait_tool
+[ "$tool_rc" -eq 1 ] && grep -q "window was closed" "$WORK/tool.err" ||
+    fail "closing the window: exit code $tool_rc, $(cat "$WORK/tool.err")"
+cmp -s "$WORK/keys.before" "$WORK/game/LNFData/LNFCfg.dat" || fail "closing the window changed the key file"
+note "ok: closing the tool's window ends it without a change"
+
+# This display has no joystick: the joystick capture says so and ends, with no change.
+start_tool
+focus_window "$tool_window"
+wait_output "Please choose a number." 10
+press 4 0.1
+wait_tool
+[ "$tool_rc" -eq 1 ] && grep -q "no joystick found" "$WORK/tool.err" ||
+    fail "the joystick capture without a joystick: exit code $tool_rc, $(cat "$WORK/tool.err")"
+grep -q "Press the" "$WORK/tool.out" && fail "the joystick capture asked for a button"
+cmp -s "$WORK/keys.before" "$WORK/game/LNFData/LNFCfg.dat" ||
+    fail "the joystick capture without a joystick changed the key file"
+cmp -s "$WORK/joy.before" "$WORK/game/LNFData/Joystick.dat" ||
+    fail "the joystick capture without a joystick changed the joystick file"
+note "ok: without a joystick the joystick capture ends at once"
+
+start_tool
+# Keys go to the window that has the focus (the small window is not under the pointer).
+focus_window "$tool_window"
+
+wait_output "Please choose a number." 10
+press 3 0.1
+# Menu q, Cancel w, Confirm/Talk e, Search r, Up i, Right l, Down k, Left j.
+prompts=(Menu Cancel Confirm/Talk Search Up Right Down Left)
+new_keys=(q w e r i l k j)
+for n in "${!prompts[@]}"; do
+    wait_output "Press the ${prompts[$n]} button on the Keyboard" 10
+    press "${new_keys[$n]}" 0.1
+done
+wait_tool
+[ "$tool_rc" -eq 0 ] || fail "the tool ended with exit code $tool_rc: $(cat "$WORK/tool.err")"
+
+cat >"$WORK/expected.out" <<'EOF'
+Welcome to the LNF Configuration Menu
+
+Please select an option
+1 Disable LNF's Audio (might make the game faster)
+2 Enable LNF's Audio
+3 Keyboard Config
+4 Joystick Config
+5 Enable Windowed Mode (May make game faster or slower)
+6 Disable Windowed Mode (Fullscreen Mode)
+9 Exit
+
+Please choose a number.
+Press the Menu button on the Keyboard
+17
+Press the Cancel button on the Keyboard
+Press the Confirm/Talk button on the Keyboard
+Press the Search button on the Keyboard
+Press the Up button on the Keyboard
+Press the Right button on the Keyboard
+Press the Down button on the Keyboard
+Press the Left button on the Keyboard
+EOF
+diff "$WORK/expected.out" "$WORK/tool.out" >"$WORK/tool.diff" ||
+    fail "the tool's output differs: $(cat "$WORK/tool.diff")"
+
+# The key file: codes of q w e, i l k j and r in entries 1..8; audio off, windowed kept.
+entries=$(od -An -v -t d4 -w8 "$WORK/game/LNFData/LNFCfg.dat" | awk '{print $1 "," $2}' | tr '\n' ' ')
+[ "$entries" = "0,0 17,1 23,1 5,0 9,0 12,0 11,0 10,0 18,0 " ] ||
+    fail "the key settings file holds $entries"
+note "ok: the tool took eight keys and wrote them"
+
+# The game with the new keys: Confirm is now "e" (Return is no key of it any more).
+start_game
+wait_window 20
+focus_window "$GAME_WINDOW"  # the focus was given to the tool's window
+sleep 1.5
+
+cat >"$WORK/view.py" <<'EOF'
+import sys
+def load(path):
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace() or data[pos:pos + 1] == b'#':
+            if data[pos:pos + 1] == b'#':
+                pos = data.index(b'\n', pos)
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+def tile(img, c, r):
+    w, _, px = img
+    return b''.join(px[((32 * r + y) * w + 32 * c) * 3:((32 * r + y) * w + 32 * c + 32) * 3]
+                    for y in range(32))
+def left_out(c, r):  # the player with the repel picture, and the developer overlay
+    return (9 <= c <= 12 and 6 <= r <= 9) or (c < 7 and r < 4)
+def share(a, b, dc, dr):
+    diff = total = 0
+    for c in range(20):
+        for r in range(15):
+            c2, r2 = c + dc, r + dr
+            if not (0 <= c2 < 20 and 0 <= r2 < 15) or left_out(c, r) or left_out(c2, r2):
+                continue
+            ta, tb = tile(a, c, r), tile(b, c2, r2)
+            total += 1024
+            diff += sum(1 for i in range(0, 3072, 3) if ta[i:i + 3] != tb[i:i + 3])
+    return diff / total
+cmd = sys.argv[1]
+if cmd == 'moved':  # moved BEFORE AFTER: the move of the view that fits best, and its share
+    a, b = load(sys.argv[2]), load(sys.argv[3])
+    best = sorted((share(a, b, dc, dr), dc, dr)
+                  for dc, dr in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)))
+    print('%d %d %.4f %.4f' % (best[0][1], best[0][2], best[0][0], best[0][0] / max(best[1][0], 1e-9)))
+elif cmd == 'same':  # same SHOT C1 R1 C2 R2
+    img = load(sys.argv[2])
+    print(1 if tile(img, int(sys.argv[3]), int(sys.argv[4])) == tile(img, int(sys.argv[5]), int(sys.argv[6])) else 0)
+EOF
+shots=0
+take() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+    shots=$((shots + 1))
+    last="$WORK/s$shots"
+    shot "$last.png"
+    /usr/bin/convert "$last.png" "$last.ppm"
+}
+same() { [ "$(python3 "$WORK/view.py" same "$1.ppm" "$2" "$3" "$4" "$5")" = 1 ]; }
+at_start() { same "$1" 10 5 9 5 && ! same "$1" 10 4 10 5; }
+
+# Game selection, New Game, the difficulty and the story, each confirmed with "e".
+for _ in 1 2 3; do press e 0.6; done
+for _ in 1 2 3 4 5 6; do
+    press e 1.5
+    take
+    at_start "$last" && break
+done
+at_start "$last" || fail "the new Confirm key did not lead into play below the town"
+for _ in 1 2 3; do press F1 0.4; done
+note "ok: the new Confirm key leads through the screens into play"
+
+# step KEY DC DR WHAT: one short press of a new key moves the view by (DC, DR) tiles.
+step() {
+    local before
+    take
+    before=$last
+    xdotool keydown "$1"
+    sleep 0.04
+    xdotool keyup "$1"
+    sleep 0.6
+    take
+    local dc dr s ratio
+    read -r dc dr s ratio < <(python3 "$WORK/view.py" moved "$before.ppm" "$last.ppm")
+    [ "$dc $dr" = "$2 $3" ] && python3 -c "import sys; sys.exit(0 if $s < 0.15 and $ratio < 0.5 else 1)" ||
+        fail "$4: the view moved by ($dc, $dr) tiles, expected ($2, $3) (share $s, ratio $ratio)"
+    note "ok: $4"
+}
+step k 0 -1 "the new Down key walks down"
+step j 1 0 "the new Left key walks left"
+step l -1 0 "the new Right key walks right"
+step i 0 1 "the new Up key walks up"
+
+press Escape 0.5
+press y 0.2
+wait_exit 10
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
+note "the settings tool's new keys drive the game"

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The field menu in a real window on the sample game, by key presses: the main menu opens on
+# Status; the status page of the hero; the equipment branch puts on the Steel Sword the new game
+# gave, after which the status page shows another weapon and attack power; the item list opens
+# on the first item held, the Potion is used on the hero, and the list no longer offers it.
+source "$(dirname "$0")/lib.sh"
+require xdotool xwd /usr/bin/convert
+
+# The screenshots of a failed run are kept in <build>/e2e-menu for a look.
+keep_shots() {
+    rm -rf "$BINARY_DIR/e2e-menu" && mkdir -p "$BINARY_DIR/e2e-menu" &&
+        cp "$WORK"/*.png "$BINARY_DIR/e2e-menu/" 2>/dev/null || true
+}
+trap keep_shots ERR
+eval "original_$(declare -f fail)"
+fail() { keep_shots; original_fail "$@"; }
+
+# Waits up to $2 seconds for the box to hold at least `min` pixels of the colour; the last
+# screenshot is left in $1. Arguments: png limit what min x y w h r g b.
+wait_colour() {
+    local png=$1 limit=$2 what=$3 min=$4 x=$5 y=$6 w=$7 h=$8 r=$9 g=${10} b=${11} i n=0
+    for i in $(seq $((limit * 4))); do
+        shot "$png"
+        n=$(count_colour "$png" "$x" "$y" "$w" "$h" "$r" "$g" "$b")
+        [ "$n" -ge "$min" ] && return 0
+        sleep 0.25
+    done
+    fail "$what: $n pixels of rgb($r,$g,$b) in ${w}x${h}+${x}+${y} after $limit s"
+}
+
+# Fails when the two screenshots show the same pixels in the box.
+expect_changed() {
+    local what=$1 a=$2 b=$3 x=$4 y=$5 w=$6 h=$7
+    local ca cb
+    ca=$(/usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum)
+    cb=$(/usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum)
+    [ "$ca" != "$cb" ] || fail "$what: unchanged in ${w}x${h}+${x}+${y}"
+}
+expect_same() {
+    local what=$1 a=$2 b=$3 x=$4 y=$5 w=$6 h=$7
+    local ca cb
+    ca=$(/usr/bin/convert "$a" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum)
+    cb=$(/usr/bin/convert "$b" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum)
+    [ "$ca" = "$cb" ] || fail "$what: changed in ${w}x${h}+${x}+${y}"
+}
+
+# The status page of the hero (battle slot 1), from the field.
+open_status() {
+    press m
+    wait_colour "$WORK/menu.png" 5 "main menu on Status" 40 310 125 48 8 255 255 255
+    press Return 0.8
+    wait_colour "$WORK/who.png" 5 "status member list" 20 400 120 80 8 255 255 255
+    press Return 0.8
+    wait_colour "$1" 5 "status page" 40 200 80 80 8 255 255 255
+}
+
+start_xvfb
+make_game_dir
+set_audio_off 1
+set_windowed_mode 1
+start_game
+wait_window 20
+sleep 1.5
+
+# Game 1, New Game, Normal, then Confirm through the story into the field.
+press Return
+press Return
+press Return 1
+press Return 1.5
+shot "$WORK/field.png"
+
+open_status "$WORK/status_before.png"
+press x 0.6
+press x 0.6
+shot "$WORK/closed.png"
+expect_no_colour "the menu closed" "$WORK/closed.png" 310 125 48 8 255 255 255
+
+# Equipment: the hero, the weapon slot, the candidates (a spare Short Sword first, then the
+# Steel Sword), the Steel Sword put on.
+press m
+wait_colour "$WORK/menu.png" 5 "main menu" 40 310 125 48 8 255 255 255
+press Down 0.5
+wait_colour "$WORK/menu2.png" 5 "Equipment" 40 300 125 72 8 255 255 255
+press Return 0.8
+wait_colour "$WORK/equip_who.png" 5 "Equip Who" 30 403 105 72 8 255 0 255
+press Return 0.8
+wait_colour "$WORK/slots.png" 5 "the slot list" 20 496 120 48 8 255 255 255
+press Return 0.8
+wait_colour "$WORK/candidate.png" 5 "a candidate that fits" 40 204 120 96 8 255 255 255
+expect_colour "Equip What" "$WORK/candidate.png" 30 204 105 80 8 255 255 0
+press Down 0.5
+shot "$WORK/candidate2.png"
+expect_changed "the next candidate" "$WORK/candidate.png" "$WORK/candidate2.png" 204 120 120 8
+expect_colour "the next candidate fits" "$WORK/candidate2.png" 40 204 120 96 8 255 255 255
+press Return 1
+shot "$WORK/equipped.png"
+expect_no_colour "the menu closed after equipping" "$WORK/equipped.png" 204 105 80 8 255 255 0
+
+# The status page now shows another attack power and weapon; the name line stays.
+open_status "$WORK/status_after.png"
+expect_same "the name line" "$WORK/status_before.png" "$WORK/status_after.png" 200 80 160 8
+expect_changed "the attack power line" "$WORK/status_before.png" "$WORK/status_after.png" 200 230 160 8
+expect_changed "the weapon line" "$WORK/status_before.png" "$WORK/status_after.png" 200 275 200 8
+press x 0.6
+
+# Items: the list opens on the first item held (the Short Swords); Down moves to the Potion,
+# which is used on the hero.
+press Down 0.4
+press Down 0.4
+press Down 0.4
+wait_colour "$WORK/menu_items.png" 5 "Items" 30 315 125 40 8 255 255 255
+press Return 0.8
+wait_colour "$WORK/items1.png" 5 "the item list" 40 243 126 120 8 255 255 255
+press Down 0.5
+shot "$WORK/potion.png"
+expect_changed "the cursor moved to the next item held" "$WORK/items1.png" "$WORK/potion.png" 243 126 160 8
+press Return 0.8
+wait_colour "$WORK/target.png" 5 "the member list for the Potion" 20 400 120 80 8 255 255 255
+press Return 1
+# The result page waits for a button, which closes the menu.
+press Return 1
+shot "$WORK/after_use.png"
+expect_no_colour "the menu closed after the result" "$WORK/after_use.png" 400 120 80 8 255 255 255
+
+# The Potion is gone: Down from the first item now shows another item.
+press m
+wait_colour "$WORK/menu3.png" 5 "main menu again" 40 310 125 48 8 255 255 255
+press Down 0.4
+press Down 0.4
+press Down 0.4
+press Return 0.8
+wait_colour "$WORK/items2.png" 5 "the item list again" 40 243 126 120 8 255 255 255
+expect_same "the list opens on the same first item" "$WORK/items1.png" "$WORK/items2.png" 243 126 160 8
+press Down 0.5
+shot "$WORK/after_potion.png"
+expect_changed "the Potion is no longer in the list" "$WORK/potion.png" "$WORK/after_potion.png" 243 126 160 8
+
+press Escape 0.5
+press y 0.2
+wait_exit 10
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+note "menu: status, equipment put on and shown, a Potion used and gone from the list"

@@ -1,0 +1,121 @@
+// The sample game's shops through the game's own loaders: from the first map of every game the
+// teleport squares lead to a weapon shop, an armour shop, a shop of other goods and an inn,
+// each counter faced from a free cell, with prices a new hero's gold meets.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <string>
+
+#include "data/Codes.h"
+#include "data/FileIO.h"
+#include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/LNFMaps.h"
+#include "data/RecordFiles.h"
+#include "engine/MapCoords.h"
+#include "engine/Maps.h"
+#include "field/Shops.h"
+#include "tests/support/DbFixture.h"
+#include "tests/unit/MapFixture.h"
+
+namespace lnf {
+namespace {
+
+constexpr int32_t kNewGameGold = 200;
+
+class SampleShops : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::StartHeadlessLibrary();
+        test::FillMinimalDatabase();
+        const std::string folder = std::string(LNF_BINARY_DIR) + "/sample";
+        if (::access((folder + "/LNFData/LNC.dat").c_str(), F_OK) != 0)
+            GTEST_SKIP() << "no sample game in " << folder;
+        if (!::getcwd(previous_, sizeof previous_)) previous_[0] = '\0';
+        ASSERT_EQ(0, ::chdir(folder.c_str()));
+        moved_ = true;
+        ASSERT_TRUE(LoadItems() && LoadShops()) << DataError();
+        DisSound = 1;
+    }
+    void TearDown() override {
+        if (moved_ && previous_[0]) {
+            EXPECT_EQ(0, ::chdir(previous_));
+        }
+    }
+    static bool Load(int id) {
+        LandID = id;
+        return MapValues[id].Size == 0 ? LoadMap(MapValues[id].Name) : LoadNMap(MapValues[id].Name);
+    }
+    char previous_[4096] = {};
+    bool moved_ = false;
+};
+
+// What a shop sells: weapons only, armour only (armour, shields, helmets), no equipment, or
+// the night of an inn.
+enum class Kind { Weapons, Armour, Goods, Inn, Mixed };
+
+Kind KindOf(const ShopDef& shop) {
+    if (shop.ShopType == ShopTypeInn) return Kind::Inn;
+    std::set<Kind> kinds;
+    for (int row = 1; row <= ShopRows(shop); ++row) {
+        const int type = Items[ShopRowItem(shop, row)].EquipmentType;
+        kinds.insert(type == EquipmentTypeWeapon                              ? Kind::Weapons
+                     : type >= EquipmentTypeArmor && type <= EquipmentTypeHelmet ? Kind::Armour
+                     : type == 0                                              ? Kind::Goods
+                                                                              : Kind::Mixed);
+    }
+    return kinds.size() == 1 ? *kinds.begin() : Kind::Mixed;
+}
+
+int32_t Cheapest(const ShopDef& shop) {
+    int32_t least = INT32_MAX;
+    for (int row = 1; row <= ShopRows(shop); ++row)
+        least = std::min(least, ShopPrice(shop, ShopRowItem(shop, row)));
+    return least;
+}
+
+TEST_F(SampleShops, EveryGameReachesAWeaponArmourAndGoodsShopAndAnInn) {
+    for (int game = 1; game <= 4; ++game) {
+        GameID = game;
+        ASSERT_TRUE(LoadMapValues(game)) << DataError();
+        std::set<Kind> found;
+        std::set<int> seen;
+        std::deque<int> next{game == 4 ? 166 : 1};
+        while (!next.empty()) {
+            const int id = next.front();
+            next.pop_front();
+            if (!seen.insert(id).second) continue;
+            ASSERT_TRUE(Load(id)) << DataError();
+            for (int f = 1; f <= FlagsCount; ++f) {
+                const PermFlagsDef& flag = PermFlags[f];
+                if (flag.Type == FlagTypeTeleport) next.push_back(flag.Amount);
+                if (flag.Type != FlagTypeShop) continue;
+                const std::string at = "game " + std::to_string(game) + " map " +
+                                       std::to_string(id) + " shop " + std::to_string(flag.Amount);
+                ASSERT_TRUE(ShopIdValid(flag.Amount)) << at;
+                const ShopDef& shop = Shops[flag.Amount];
+                const Kind kind = KindOf(shop);
+                EXPECT_NE(Kind::Mixed, kind) << at;
+                found.insert(kind);
+                // The counter is faced from a free cell beside it.
+                const int c = ColumnOfStored(flag.X), r = flag.Y;
+                const bool faced = Solids[c - 1][r].Passable == 0 || Solids[c + 1][r].Passable == 0 ||
+                                   Solids[c][r - 1].Passable == 0 || Solids[c][r + 1].Passable == 0;
+                EXPECT_TRUE(faced) << at;
+                if (kind == Kind::Inn)
+                    EXPECT_LE(shop.InnPrice, kNewGameGold / 4) << at;
+                else
+                    EXPECT_LE(Cheapest(shop), kNewGameGold) << at;
+            }
+        }
+        for (Kind k : {Kind::Weapons, Kind::Armour, Kind::Goods, Kind::Inn})
+            EXPECT_TRUE(found.count(k)) << "game " << game << " lacks shop kind " << static_cast<int>(k);
+    }
+}
+
+}  // namespace
+}  // namespace lnf
