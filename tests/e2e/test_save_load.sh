@@ -5,9 +5,9 @@
 # is refused at Load Game: the title stays and names the file.
 #
 # The save is made with the developer save key ("-"; a ZQMode marker in the working folder),
-# which writes the same file through the same code as the priest's save. Developer level 3
-# keeps random battles away while walking. Screenshots are compared tile by tile (32 x 32
-# pixels); the developer overlay in the top left and the tiles that change by themselves
+# which writes the same file through the same code as the priest's save (test_save_priest.sh
+# saves at the priest). Developer level 3 keeps random battles away while walking. Screenshots are compared tile by tile (32 x 32
+# pixels); the developer overlay and repel picture and the tiles that change by themselves
 # (animated water) are left out.
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
@@ -24,8 +24,12 @@ def tile(img, c, r):
     return b''.join(img[((32 * r + y) * 640 + 32 * c) * 3:((32 * r + y) * 640 + 32 * c + 32) * 3]
                     for y in range(32))
 
+# The view's tiles, without the developer overlay in the top left and the repel picture that
+# developer level 3 draws round the player (tiles 9..12 x 6..9; the player's own tile 10, 7
+# inside it stays in).
 def tiles():
-    return [(c, r) for c in range(20) for r in range(15) if not (c < 7 and r < 4)]
+    return [(c, r) for c in range(20) for r in range(15)
+            if not (c < 7 and r < 4) and (not (9 <= c <= 12 and 6 <= r <= 9) or (c, r) == (10, 7))]
 
 cmd = sys.argv[1]
 if cmd == 'same':
@@ -66,7 +70,14 @@ start_play() {
     done
     fail "play did not start"
 }
-developer_level_3() { for _ in 1 2 3; do hold F1 0.4; done; }
+# A short press: the developer keys act on every poll that finds them down.
+tap() {
+    xdotool keydown "$1"
+    sleep 0.04
+    xdotool keyup "$1"
+    sleep 0.4
+}
+developer_level_3() { for _ in 1 2 3; do tap F1; done; }
 # One step: a press shorter than a step takes exactly one.
 step() {
     xdotool keydown "$1"
@@ -126,7 +137,6 @@ hold Down 0.6
 shot "$WORK/title_load.png"
 expect_colour "Load Game highlighted" "$WORK/title_load.png" 40 270 377 72 8 255 255 255
 hold Return 2
-developer_level_3
 sleep 0.5
 shot "$WORK/after.png"
 read -r alike still < <(python3 "$WORK/tiles.py" same "$WORK/before.png" "$WORK/after.png" "$WORK/before2.png" "$WORK/before3.png")
