@@ -82,6 +82,9 @@ void Continue() {
 
 void EndBattleAfter(int ms) {
     BattleBool = 0;
+    // A boss fight is over with its battle: the field's spells see no boss.
+    BossFight = 0;
+    SuperBossFight = 0;
     Rest(ms);
     EraseTempStats();
     RestoreMonsters();

@@ -6,6 +6,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
+#include "battle/DrawCache.h"
 #include "battle/TurnOrder.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
@@ -61,6 +62,7 @@ void RestoreMonsters() { LoadMonsters(); }
 
 void BattleBegin() {
     CheckBlinkTime();
+    ClearDrawCache();
     BattleOver = 0;
     TotalXP = 0;
     TotalGold = 0;

@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
+#include "battle/DrawCache.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -59,7 +60,11 @@ void Advance(Cycle& cycle, int period, bool statChanges) {
     if (++cycle.calls <= period) return;
     for (int s : kShownSlots) {
         const StateList list = States(s, statChanges);
-        if (++cycle.position[s] > list.count) cycle.position[s] = 1;
+        // Position 0 (before the first advance) shows the first entry, so the first advance
+        // already moves to the second.
+        int& p = cycle.position[s];
+        p = (p < 1 ? 1 : p) + 1;
+        if (p > list.count) p = 1;
     }
     cycle.calls = 1;
 }
@@ -114,12 +119,12 @@ void SummonBlock(const Cycle& cycle, int s, bool statChanges) {
 
 void StatWindows(Cycle& cycle, int period, bool statChanges, bool messageWindow) {
     Advance(cycle, period, statChanges);
-    if (messageWindow) DisplayWindow(4, 10, 12, 5);
+    if (messageWindow) DrawWindow(4, 10, 12, 5);
     const int members = MemberSlots();
-    DisplayWindow(3, 0, PartyWindowWidth(members), 2);
+    DrawWindow(3, 0, PartyWindowWidth(members), 2);
     const int summons = SummonSlots();
-    if (summons >= 1) DisplayWindow(16, 10, 4, 2);
-    if (summons >= 2) DisplayWindow(16, 12, 4, 2);
+    if (summons >= 1) DrawWindow(16, 10, 4, 2);
+    if (summons >= 2) DrawWindow(16, 12, 4, 2);
     if (summons >= 1) SummonBlock(cycle, 12, statChanges);
     if (summons >= 2) SummonBlock(cycle, 13, statChanges);
     for (int s = 1; s <= members; ++s) MemberBlock(cycle, s, statChanges);
@@ -137,7 +142,7 @@ void DisplayBattleWindows() { StatWindows(battleCycle, 25, true, true); }
 void DisplayStatWindows() { StatWindows(menuCycle, 7, false, false); }
 
 void DisplayCharsTurn() {
-    DisplayWindow(0, 10, 4, 2);
+    DrawWindow(0, 10, 4, 2);
     if (IsMemberSlot(CurrTurn))
         PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
     else if (CurrTurn == 12)
@@ -147,7 +152,7 @@ void DisplayCharsTurn() {
 }
 
 void DisplayBattleSpells() {
-    DisplayWindow(0, 12, 4, 2);
+    DrawWindow(0, 12, 4, 2);
     if (!IsMemberSlot(CurrTurn)) return;
     const BattleLogicDef& b = BattleLogic[CurrTurn];
     const PartyDef& m = MemberOf(CurrTurn);
@@ -164,7 +169,7 @@ void DisplayBattleSpells() {
 void CharTurn(int CurrTurn) {
     if (!IsMemberSlot(CurrTurn)) return;
     PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
-    DisplayWindow(1, 10, 3, 2);
+    DrawWindow(1, 10, 3, 2);
     PaintStr("%s", 55, 335, battle::Cyan(), SlotName(CurrTurn));
     PaintText("Attack", 60, 355, battle::Grey());
 }

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kRawOpeningButton = 3;
 constexpr int kEscScanCode = 59;
+constexpr int kIdleWait = 8;
 
 void Wait() { Rest(ControlSpeed); }
 void Beep() { PlaySound(SoundConfirm); }
@@ -333,7 +334,11 @@ void SpellAllyStage(BattleLogicDef& a) {
 void SkillStage(BattleLogicDef& a) {
     Wait();
     a.FinalSpellsID = a.SelectedSpellID;
-    RouteSpell(a.SelectedSpellID, false);
+    if (!RouteSpell(a.SelectedSpellID, false)) {
+        // The command names no usable spell: back to the command menu.
+        UsingCommand = 0;
+        BattleStage = BattleStageCommand;
+    }
 }
 
 int rememberedUp = 0, rememberedDown = 0;
@@ -409,9 +414,9 @@ int CommandKindUnderCursor(int slot) {
     return c ? BattleCommands[c].Type : 0;
 }
 
-void RouteSpell(int spell, bool fromList) {
+bool RouteSpell(int spell, bool fromList) {
     const SpellDef* s = SpellOf(spell);
-    if (!s) return;
+    if (!s) return false;
     BattleLogicDef& a = Actor();
     const bool revive = IsRevive(spell);
     switch (s->Target) {
@@ -458,8 +463,9 @@ void RouteSpell(int spell, bool fromList) {
             BattleStage = BattleStageSpellResult;
             Cast(spell, fromList);
             break;
-        default: break;
+        default: return false;
     }
+    return true;
 }
 
 void CheckBattleKeys() {
@@ -469,8 +475,23 @@ void CheckBattleKeys() {
     }
 }
 
+// The stages that wait for a button without a wait of their own rest a little on a frame
+// without one, so that a battle waiting for the player does not keep a processor busy.
+static void IdleRest() {
+    if (JButton != JButtonNone) return;
+    switch (BattleStage) {
+        case BattleStageOpening:
+        case BattleStageCommand:
+        case BattleStageSpellList:
+        case BattleStageItemList:
+        case BattleStageItemTarget: Rest(kIdleWait); break;
+        default: break;
+    }
+}
+
 void CheckBattleJoy() {
     CheckButtons();
+    IdleRest();
     if (BattleStage == BattleStageOpening) {
         OpeningStage();
         return;

@@ -15,8 +15,9 @@ int CommandKindUnderCursor(int slot);
 // Routes a chosen spell of the acting member by its target code: the next stage, the first
 // target, the further targets and, for the targets that need no choice, the cast. `fromList`
 // is true for a spell from a spell list (MP paid, silence applies), false for a command that
-// equals a spell.
-void RouteSpell(int spell, bool fromList);
+// equals a spell. False when the spell is none (an id outside the table, a target code no
+// rule knows), and nothing changed.
+bool RouteSpell(int spell, bool fromList);
 
 // The item cursor's memory back to its start.
 void ResetItemCursor();

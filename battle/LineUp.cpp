@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "battle/BattleSlots.h"
+#include "battle/DrawCache.h"
 #include "battle/Encounter.h"
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
@@ -54,7 +55,7 @@ int LineUpSlotX(int s) {
 }
 
 void PaintMonster() {
-    DisplayWindow(0, 3, 20, 6);
+    DrawWindow(0, 3, 20, 6);
     const int n = MonsterBattleCount;
     if (n < 1 || n > kMaxMonsters) return;
     Wid = LineUpWidth(n);
@@ -64,7 +65,7 @@ void PaintMonster() {
         const BattleLogicDef& b = BattleLogic[s];
         if (b.Dead != 0 || b.Blink != 0 || MonsterPictureWidth(b.MonID) == 0) continue;
         const int h = ScaledHeight(s);
-        stretch_sprite(target, Mon[b.MonID], LineUpSlotX(s), kBaseline - h, ScaledWidth(s), h);
+        DrawScaledPicture(Mon[b.MonID], LineUpSlotX(s), kBaseline - h, ScaledWidth(s), h);
     }
 }
 

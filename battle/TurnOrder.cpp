@@ -237,6 +237,8 @@ void BattleRoundEnd() {
         BattleLogicDef& b = BattleLogic[s];
         if (b.Dead != 0) continue;
         if (b.Poisoned == 1) SetSlotHP(s, static_cast<long long>(b.HP) - b.HPMax / 10);
+        // A slot the poison has just felled stays at 0 HP: no regeneration raises the dead.
+        if (b.Dead != 0) continue;
         if (b.Regened == 1 || b.Regened == 3) {
             long long hp = static_cast<long long>(b.HP) + b.HPMax / 10;
             if (hp > b.HPMax) hp = b.HPMax;

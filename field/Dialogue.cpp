@@ -117,8 +117,8 @@ void BossFightStarts(const SpeechDef& s, bool super) {
     Talking = 0;
     JoySwitch = 0;
     SYesNo = SYesNoNone;
-    if (!BossFightsPlayable()) {
-        // No battle frame yet: the fight is declared, the talk ends, play goes on.
+    if (s.BossID < 1 || s.BossID >= kMonsters) {
+        // A boss id outside the monster table names no monster: no fight, the talk ends.
         BattleBool = 0;
         BossFight = 0;
         SuperBossFight = 0;

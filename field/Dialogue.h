@@ -22,8 +22,4 @@ bool SpeechInTable(int id);
 // talk.
 extern bool SaveFailedShown;
 
-// Whether a speech's boss fight can start: false while the battle frame is still missing, in
-// which case the fight is declared and the talk ends (field/PendingBossFight.cpp).
-bool BossFightsPlayable();
-
 }  // namespace lnf

@@ -15,6 +15,8 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleFrame.h"
+#include "battle/BattleSetup.h"
+#include "battle/BattleSlots.h"
 #include "battle/BattleWindows.h"
 #include "battle/CommandInput.h"
 #include "battle/TurnOrder.h"
@@ -93,6 +95,11 @@ protected:
         Monsters[3].HPMax = 20;
         Monsters[3].Haste = 8;
         Monsters[3].Level = 3;
+        SetName(Monsters[4].Name, "Imp");
+        Monsters[4].Strength = 6;
+        Monsters[4].HPMax = 12;
+        Monsters[4].Haste = 6;
+        Monsters[4].Level = 2;
 
         Hero(1, 1, "Ayla");
     }
@@ -140,6 +147,8 @@ protected:
         BattleStart = 1;
         BattleBool = 1;
         BattleStage = BattleStageOpening;
+        TurnEnd = 0;
+        PauseSwitch = PauseSwitchOff;
     }
 
     // One pass of the main loop's battle frame with these keys held.

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "battle/Battle.h"
+
 #include "tests/support/BattleFixture.h"
 
 namespace lnf::test {
@@ -132,6 +134,97 @@ TEST_F(BattleScripted, TheSameSeedGivesTheSameBattle) {
     const std::vector<int> first = fight();
     EXPECT_EQ(fight(), first);
     EXPECT_EQ(first[5], GameStartPlay);
+}
+
+TEST_F(BattleScripted, ABossFightStartedByASpeechOpensOnTheGaugesAndCannotBeFled) {
+    PutRun();
+    Meet({1});  // an earlier battle, won: it leaves the stage at the gauges
+    OpenToCommands();
+    AttackFirstMonster();
+    ASSERT_TRUE(RunUntil([] { return BattleBool == 0; }));
+    ASSERT_EQ(BattleStage, BattleStageGauges);
+
+    // What a boss speech does (the victory rebuilt the command lists from the class).
+    PutRun();
+    BossFight = 1;
+    MonsterBattleCount = 1;
+    BattleLogic[5].MonID = 3;
+    CheckMonsterSize();
+    BattleStart = 1;
+    BattleBool = 1;
+    Frame();
+    EXPECT_EQ(BattleLogic[5].HP, (20 + 12) * 5);
+    EXPECT_EQ(BattleStage, BattleStageCommand);  // no opening lines
+    Press(KEY_DOWN);
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageRun);
+    Frame();
+    EXPECT_TRUE(ShowsText(BackPage(), "You can not run away from a boss fight!", 145, 355, 255,
+                          255, 255));
+    EXPECT_EQ(RTime, 3000);
+    // The boss falls: the fight ends and the field sees no boss any more.
+    ASSERT_TRUE(RunUntil([] { return BattleStage == BattleStageGauges; }, 10));
+    BattleLogic[5].HP = 0;
+    BattleLogic[5].Dead = 1;
+    ASSERT_TRUE(RunUntil([] { return BattleBool == 0; }));
+    EXPECT_EQ(BossFight, 0);
+    EXPECT_EQ(Party[1].XP, 5 + 1);  // the wolf of the fixture gives nothing: the floor of 1
+}
+
+TEST_F(BattleScripted, ExamineShowsTheMonsterForSixSeconds) {
+    SetName(BattleCommands[6].Name, "Examine");
+    BattleCommands[6].Type = CommandTypeExamine;
+    Party[1].BattleCommandsID[1] = 6;
+    Monsters[1].Elements[1] = 1;
+    Monsters[1].Elements[3] = 4;
+    Meet({1});
+    OpenToCommands();
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageExamineTarget);
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageExamineResult);
+    BattleLogic[5].HP = 11;
+    Frame();
+    BITMAP* page = BackPage();
+    EXPECT_TRUE(ShowsText(page, "Ayla examines the foe closely.", 145, 335, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "The Slime details are shown.", 145, 345, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "The Slime's Hitpoints are 11.", 145, 355, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "The Slime's Magicpoints are 4.", 145, 365, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "Fire: Weak", 145, 375, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "Ice: Normal", 145, 385, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "Lightning: Absorb", 145, 395, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "Light: Normal", 145, 435, 255, 255, 255));
+    Frame();
+    EXPECT_TRUE(host.Slept(6000));
+}
+
+TEST_F(BattleScripted, RepeatedStrikesStopWhenTheTargetFallsAndAttackAllGoesRoundTheLine) {
+    SetName(BattleCommands[6].Name, "Attack x4");
+    BattleCommands[6].Type = CommandTypeAttack4;
+    Party[1].BattleCommandsID[1] = 6;
+    Party[1].AttackPower = 24;  // [11, 23] against the Slime's 19 HP: two strikes
+    Meet({1, 1});
+    OpenToCommands();
+    Press(kConfirmKey);
+    host.QueueRandom({0, 50, 0});
+    Press(kConfirmKey);
+    ASSERT_TRUE(RunUntil([] { return BattleLogic[1].AttackNumber == 2; }));
+    host.QueueRandom({0, 50, 0});
+    ASSERT_TRUE(RunUntil([] { return BattleLogic[5].Dead == 1; }));
+    ASSERT_TRUE(RunUntil([] { return BattleStage == BattleStageGauges; }));
+    EXPECT_EQ(BattleLogic[1].AttackNumber, 0);
+    EXPECT_EQ(BattleLogic[6].HP, 19);  // the second slime was never struck
+
+    BattleCommands[6].Type = CommandTypeAttackAll;
+    Party[1].AttackPower = 40;
+    Meet({1, 1, 1});
+    OpenToCommands();
+    host.QueueRandom({0, 50, 0});
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageAttackAllResult);
+    host.QueueRandom({0, 50, 0, 0, 50, 0});
+    ASSERT_TRUE(RunUntil([] { return BattleBool == 0; }));
+    for (int s = 5; s <= 7; ++s) EXPECT_EQ(BattleLogic[s].Dead, 1) << s;
 }
 
 }  // namespace

@@ -282,5 +282,24 @@ TEST_F(Summons, AFallenCallerStaysFallen) {
     EXPECT_EQ(1, BattleLogic[1].Dead);
 }
 
+TEST_F(Summons, TheSecondSummonSlotFillsAndFallsLikeTheFirst) {
+    SummonBattleCount = 1;
+    CurrTurn = 2;
+    LoadSummonStats(3);
+    EXPECT_EQ(3, BattleLogic[13].MonID);
+    EXPECT_EQ(2, BattleLogic[13].SummonActivated);
+    EXPECT_EQ(2, SummonBattleCount);
+    LoadSummonStats(3);  // no third slot
+    EXPECT_EQ(2, SummonBattleCount);
+    LoadSummonStats(1000);  // past the monster table: nothing comes
+    EXPECT_EQ(2, SummonBattleCount);
+
+    BattleLogic[2].MP = 40;
+    Cast(51, 5, 13, {0});
+    EXPECT_EQ(0, SummonBattleCount);
+    EXPECT_EQ(10, BattleLogic[2].MP);
+    EXPECT_EQ(1, BattleLogic[2].HP);
+}
+
 }  // namespace
 }  // namespace lnf

@@ -205,7 +205,7 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
     }
 }
 
-TEST_F(Dialogue, BossFightsAreDeclaredAndTheTalkEndsWhileBattlesCannotRun) {
+TEST_F(Dialogue, BossFightsStartAndTheTalkEnds) {
     for (int type : {DialogueTypeBoss, DialogueTypeSuperBoss}) {
         SetUp();
         Speech(10, type, 11).BossID = 42;
@@ -215,17 +215,23 @@ TEST_F(Dialogue, BossFightsAreDeclaredAndTheTalkEndsWhileBattlesCannotRun) {
         EXPECT_EQ(1, MonsterBattleCount);
         EXPECT_EQ(0, Talking);
         EXPECT_EQ(0, JoySwitch);
-        if (BossFightsPlayable()) {
-            EXPECT_EQ(1, BattleBool);
-            EXPECT_EQ(1, BossFight);
-            EXPECT_EQ(type == DialogueTypeSuperBoss ? 1 : 0, SuperBossFight);
-        } else {
-            EXPECT_EQ(0, BattleBool) << "no battle that cannot run";
-            Faceing = FaceingUp;
-            Press(ButtonUp);
-            EXPECT_EQ(DirectBoolUp, DirectBool) << "play goes on";
-        }
+        EXPECT_EQ(1, BattleBool);
+        EXPECT_EQ(1, BattleStart);
+        EXPECT_EQ(1, BossFight);
+        EXPECT_EQ(type == DialogueTypeSuperBoss ? 1 : 0, SuperBossFight);
     }
+}
+
+TEST_F(Dialogue, ABossOutsideTheMonsterTableStartsNoFight) {
+    Speech(10, DialogueTypeBoss, 11).BossID = 1000;
+    StartTalk();
+    Press(ButtonConfirm);
+    EXPECT_EQ(0, BattleBool) << "no battle against no monster";
+    EXPECT_EQ(0, BossFight);
+    EXPECT_EQ(0, Talking);
+    Faceing = FaceingUp;
+    Press(ButtonUp);
+    EXPECT_EQ(DirectBoolUp, DirectBool) << "play goes on";
 }
 
 // A closing speech (no next speech): the types that end a talk end it in the closing form,

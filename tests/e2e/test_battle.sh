@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A random battle in a real window on the sample game, by key presses with developer mode off:
+# the hero walks the grass by the start until a battle starts, wins it by attacking, sees the
+# victory result and the field again, and the status page then shows more experience.
+source "$(dirname "$0")/lib.sh"
+require xdotool xwd /usr/bin/convert
+
+# The screenshots of a failed run are kept in <build>/e2e-battle for a look.
+keep_shots() {
+    rm -rf "$BINARY_DIR/e2e-battle" && mkdir -p "$BINARY_DIR/e2e-battle" &&
+        cp "$WORK"/*.png "$BINARY_DIR/e2e-battle/" 2>/dev/null || true
+}
+trap keep_shots ERR
+eval "original_$(declare -f fail)"
+fail() { keep_shots; original_fail "$@"; }
+
+white() { count_colour "$1" "$2" "$3" "$4" 8 255 255 255; }
+
+# Waits up to $2 seconds for the box to hold at least `min` pixels of the colour; the last
+# screenshot is left in $1. Arguments: png limit what min x y w h r g b.
+wait_colour() {
+    local png=$1 limit=$2 what=$3 min=$4 x=$5 y=$6 w=$7 h=$8 r=$9 g=${10} b=${11} i n=0
+    for i in $(seq $((limit * 4))); do
+        shot "$png"
+        n=$(count_colour "$png" "$x" "$y" "$w" "$h" "$r" "$g" "$b")
+        [ "$n" -ge "$min" ] && return 0
+        sleep 0.25
+    done
+    fail "$what: $n pixels of rgb($r,$g,$b) in ${w}x${h}+${x}+${y} after $limit s"
+}
+
+# The status page of the hero, from the field.
+open_status() {
+    press m
+    wait_colour "$WORK/menu.png" 5 "main menu on Status" 40 310 125 48 8 255 255 255
+    press Return 0.8
+    wait_colour "$WORK/who.png" 5 "status member list" 20 400 120 80 8 255 255 255
+    press Return 0.8
+    wait_colour "$1" 5 "status page" 40 200 80 80 8 255 255 255
+}
+
+start_xvfb
+make_game_dir
+set_audio_off 1
+set_windowed_mode 1
+start_game
+wait_window 20
+sleep 1.5
+
+# Game 1, New Game, the first difficulty, then Confirm through the story into the field.
+press Return
+press Return
+press Return 1
+press Return 1.5
+open_status "$WORK/status_before.png"
+press x 0.6
+press x 0.6
+
+# Walk back and forth on the grass east of the start until the opening line of a battle shows
+# in the message window ("You come across a ...").
+in_battle=0
+for step in $(seq 1 200); do
+    if [ $((step % 4)) -lt 2 ]; then press Right 0.25; else press Left 0.25; fi
+    shot "$WORK/walk.png"
+    if [ "$(white "$WORK/walk.png" 145 335 200)" -ge 30 ] &&
+        [ "$(white "$WORK/walk.png" 110 10 40)" -ge 10 ]; then
+        in_battle=1
+        break
+    fi
+done
+[ "$in_battle" = 1 ] || fail "no battle started within 200 steps"
+note "a battle started after $step steps"
+cp "$WORK/walk.png" "$WORK/opening.png"
+press Return 0.5
+
+# Attack whenever the hero's command window (the hero's name in cyan) is up, until the
+# victory result shows its three lines: slain, experience and gold.
+won=0
+for i in $(seq 1 240); do
+    shot "$WORK/battle.png"
+    if [ "$(white "$WORK/battle.png" 145 335 200)" -ge 30 ] &&
+        [ "$(white "$WORK/battle.png" 145 345 200)" -ge 30 ] &&
+        [ "$(white "$WORK/battle.png" 145 355 200)" -ge 30 ] &&
+        [ "$(count_colour "$WORK/battle.png" 25 335 60 8 0 255 255)" -eq 0 ]; then
+        won=1
+        break
+    fi
+    if [ "$(count_colour "$WORK/battle.png" 25 335 60 8 0 255 255)" -ge 10 ]; then
+        press Return 0.3
+    else
+        sleep 0.25
+    fi
+done
+[ "$won" = 1 ] || fail "no victory result within the battle"
+cp "$WORK/battle.png" "$WORK/victory.png"
+
+# The field returns: the party window of the battle is gone.
+back=0
+for i in $(seq 1 60); do
+    shot "$WORK/field.png"
+    if [ "$(white "$WORK/field.png" 110 10 40)" -eq 0 ] &&
+        [ "$(white "$WORK/field.png" 145 335 200)" -eq 0 ]; then
+        back=1
+        break
+    fi
+    sleep 0.25
+done
+[ "$back" = 1 ] || fail "the field did not come back after the victory"
+
+# The status page shows the experience won: its Exp line changed.
+open_status "$WORK/status_after.png"
+a=$(/usr/bin/convert "$WORK/status_before.png" -crop 160x8+200+395 +repage -depth 8 rgb:- | md5sum)
+b=$(/usr/bin/convert "$WORK/status_after.png" -crop 160x8+200+395 +repage -depth 8 rgb:- | md5sum)
+[ "$a" != "$b" ] || fail "the Exp line of the status page did not change"
+press x 0.6
+press x 0.6
+[ "${LNF_KEEP_SHOTS:-0}" = 1 ] && keep_shots
+# The game ends through its exit question, with exit code 0.
+press Escape 0.5
+press y 0.2
+wait_exit 10
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
+note "PASS: battle won by attacking, experience on the status page"

@@ -1,0 +1,264 @@
+// Battle command input: each command kind's path from the command menu, the target cursor,
+// Cancel, the spell and item lists, and the routing of a spell by its target.
+#include <gtest/gtest.h>
+
+#include "battle/CommandInput.h"
+#include "tests/support/BattleFixture.h"
+
+namespace lnf::test {
+namespace {
+
+class CommandInput : public BattleTest {
+protected:
+
+    // The hero's only command is one of kind `type`.
+    void OnlyCommand(int type) {
+        SetName(BattleCommands[5].Name, "Cmd");
+        BattleCommands[5].Type = static_cast<int16_t>(type);
+        Party[1].BattleCommandsID[1] = 5;
+        Party[1].BattleCommandsIDCount = 1;
+    }
+};
+
+struct KindCase {
+    const char* what;
+    int type;
+    int stage, target, attackNumber;
+};
+
+TEST_F(CommandInput, EachCommandKindFromTheMenu) {
+    const KindCase cases[] = {
+        {"Attack", CommandTypeAttack, BattleStageAttackTarget, 5, 0},
+        {"Attack twice", CommandTypeAttack2, BattleStageAttackTarget, 5, 1},
+        {"Attack four times", CommandTypeAttack4, BattleStageAttackTarget, 5, 3},
+        {"Attack eight times", CommandTypeAttack8, BattleStageAttackTarget, 5, 7},
+        {"Attack every monster: strikes at once", CommandTypeAttackAll, BattleStageAttackAllResult, 5, 2},
+        {"Examine", CommandTypeExamine, BattleStageExamineTarget, 5, 0},
+        {"Run", CommandTypeRun, BattleStageRun, 1, 0},
+        {"a kind that does nothing", 3, BattleStageCommand, 1, 0},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnlyCommand(c.type);
+        if (c.type == 3) {  // a second command that does something, so the turn is kept
+            Party[1].BattleCommandsID[2] = 1;
+            Party[1].BattleCommandsIDCount = 2;
+        }
+        Meet({1, 1, 1});
+        OpenToCommands();
+        BattleLogic[1].TargetID = 1;
+        Press(kConfirmKey);
+        EXPECT_EQ(BattleStage, c.stage);
+        EXPECT_EQ(BattleLogic[1].TargetID, c.target);
+        EXPECT_EQ(BattleLogic[1].AttackNumber, c.attackNumber);
+    }
+}
+
+TEST_F(CommandInput, TheCommandCursorAndCancel) {
+    PutRun();
+    Meet({1});
+    OpenToCommands();
+    Press(KEY_UP);
+    EXPECT_EQ(BattleLogic[1].SelectedCommandID, 1);
+    Press(KEY_DOWN);
+    Press(KEY_DOWN);
+    EXPECT_EQ(BattleLogic[1].SelectedCommandID, 2);
+    Press(KEY_UP);
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageAttackTarget);
+    Press(kCancelKey);
+    EXPECT_EQ(BattleStage, BattleStageCommand);
+    EXPECT_EQ(BattleLogic[1].TargetID, 1);
+}
+
+TEST_F(CommandInput, TheTargetCursorSkipsADeadMonster) {
+    Meet({1, 2, 3});
+    OpenToCommands();
+    BattleLogic[6].HP = 0;
+    BattleLogic[6].Dead = 1;
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleLogic[1].TargetID, 5);
+    const size_t before = host.sleeps.size();
+    Press(KEY_RIGHT);
+    EXPECT_EQ(BattleLogic[1].TargetID, 7);
+    Press(KEY_RIGHT);
+    EXPECT_EQ(BattleLogic[1].TargetID, 7);
+    Press(KEY_LEFT);
+    EXPECT_EQ(BattleLogic[1].TargetID, 5);
+    Frame();  // the target stage waits on every frame, pressed or not
+    EXPECT_EQ(host.sleeps.size() - before, 4u);
+    EXPECT_EQ(host.sleeps.back(), ControlSpeed);
+}
+
+TEST_F(CommandInput, AMemberWithNothingToDoPassesItsTurn) {
+    OnlyCommand(3);
+    Meet({1});
+    Frame();
+    Press(kConfirmKey);
+    ASSERT_TRUE(RunUntil([] { return BattleStage == BattleStagePause; }, 10));
+    ASSERT_TRUE(RunUntil([] { return BattleStage == BattleStageGauges; }, 10));
+    EXPECT_EQ(BattleLogic[1].HasteGage, 0);
+}
+
+struct RouteCase {
+    const char* what;
+    int target, effect;
+    bool fromList;
+    int stage, firstTarget, spellNumber;
+};
+
+TEST_F(CommandInput, ASpellIsRoutedByItsTarget) {
+    Hero(2, 2, "Bren");
+    Hero(3, 3, "Cato");
+    const RouteCase cases[] = {
+        {"one enemy", TargetOneEnemy, 1, true, BattleStageSpellEnemy, 6, 0},
+        {"one enemy, a revive starts on slot 5", TargetOneEnemy, 19, true, BattleStageSpellEnemy, 5, 0},
+        {"one ally", TargetOneAlly, 2, true, BattleStageSpellAlly, 2, 0},
+        {"one ally, a revive starts on slot 1", TargetOneAlly, 20, true, BattleStageSpellAlly, 1, 0},
+        {"self", TargetSelf, 2, true, BattleStageSpellResult, 2, 0},
+        {"all enemies", TargetAllEnemies, 1, true, BattleStageGroupSpellResult, 6, 0},
+        {"all allies from the list, a summon out", TargetAllAllies, 2, true, BattleStageGroupSpellResult, 2, 2},
+        {"all allies from a skill", TargetAllAllies, 2, false, BattleStageGroupSpellResult, 2, 1},
+        {"everyone", TargetEveryone, 1, true, BattleStageAllSpellResult, 2, 2},
+        {"random", TargetRandom, 1, true, BattleStageSpellResult, -1, 0},
+    };
+    for (const RouteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Meet({1, 1});
+        BattleBegin();
+        SetSlotHP(1, 0);
+        SetSlotHP(5, 0);
+        SummonBattleCount = 1;
+        FindAlive();
+        CurrTurn = 2;
+        BattleLogic[2].SpellNumber = 0;
+        Spells[9].Target = static_cast<int16_t>(c.target);
+        Spells[9].Effect = static_cast<int16_t>(c.effect);
+        SetName(Spells[9].Name, "Spell");
+        RouteSpell(9, c.fromList);
+        EXPECT_EQ(BattleStage, c.stage);
+        if (c.firstTarget > 0) {
+            EXPECT_EQ(BattleLogic[2].TargetID, c.firstTarget);
+        } else {
+            const int t = BattleLogic[2].TargetID;
+            EXPECT_TRUE(t == 2 || t == 3 || t == 6) << t;  // a living slot of 1..MonL
+        }
+        EXPECT_EQ(BattleLogic[2].SpellNumber, c.spellNumber);
+    }
+}
+
+TEST_F(CommandInput, ASpellIdOrTargetFromDataOutsideTheTablesIsNone) {
+    Meet({1});
+    BattleBegin();
+    FindAlive();
+    CurrTurn = 1;
+    BattleStage = BattleStageSkill;
+    EXPECT_FALSE(RouteSpell(-32768, false));
+    EXPECT_FALSE(RouteSpell(2001, false));
+    Spells[9].Target = 77;
+    EXPECT_FALSE(RouteSpell(9, true));
+    EXPECT_EQ(BattleStage, BattleStageSkill);
+}
+
+TEST_F(CommandInput, TheSpellListAndItsTargets) {
+    OnlyCommand(CommandTypeMagic);
+    for (int s = 11; s <= 13; ++s) {
+        SetName(Spells[s].Name, s == 11 ? "Bolt" : (s == 12 ? "Mend" : "Blaze"));
+        Party[1].BattleSpellsID[5][s - 10] = static_cast<int16_t>(s);
+    }
+    Spells[11].Target = TargetOneEnemy;
+    Spells[12].Target = TargetOneAlly;
+    Party[1].BattleSpellsIDCount[5] = 3;
+    Meet({1, 2});
+    OpenToCommands();
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageSpellList);
+    Frame();
+    EXPECT_EQ(BattleLogic[1].FinalSpellsID, 11);
+    for (int i = 0; i < 4; ++i) Press(KEY_DOWN);  // past the third: back onto it
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 3);
+    EXPECT_EQ(BattleLogic[1].FinalSpellsID, 13);
+    Press(KEY_UP);
+    Press(KEY_UP);
+    Press(kConfirmKey);  // Bolt: one enemy
+    ASSERT_EQ(BattleStage, BattleStageSpellEnemy);
+    EXPECT_EQ(BattleLogic[1].TargetID, 5);
+    Press(KEY_RIGHT);
+    EXPECT_EQ(BattleLogic[1].TargetID, 6);
+    Press(kCancelKey);
+    EXPECT_EQ(BattleStage, BattleStageSpellList);
+    EXPECT_EQ(BattleLogic[1].TargetID, 1);
+    Press(KEY_DOWN);
+    Press(kConfirmKey);  // Mend: one ally
+    ASSERT_EQ(BattleStage, BattleStageSpellAlly);
+    EXPECT_EQ(BattleLogic[1].TargetID, 1);
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageSpellResult);
+    Press(kCancelKey);
+}
+
+TEST_F(CommandInput, CancelForgetsAPendingSkillAndAPendingMug) {
+    OnlyCommand(CommandTypeSkill);
+    BattleCommands[5].EqualToSpellID = 10;  // spell 11
+    SetName(Spells[11].Name, "Bolt");
+    Spells[11].Target = TargetOneEnemy;
+    Meet({1});
+    OpenToCommands();
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageSkill);
+    EXPECT_EQ(UsingCommand, 1);
+    Frame();
+    ASSERT_EQ(BattleStage, BattleStageSpellEnemy);
+    EXPECT_EQ(BattleLogic[1].FinalSpellsID, 11);
+    Press(kCancelKey);
+    EXPECT_EQ(UsingCommand, 0);
+
+    OnlyCommand(CommandTypeMug);
+    BattleStage = BattleStageCommand;
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageStealTarget);
+    EXPECT_EQ(BattleLogic[1].Mug, 1);
+    Press(kCancelKey);
+    EXPECT_EQ(BattleStage, BattleStageCommand);
+    EXPECT_EQ(BattleLogic[1].Mug, 0);
+}
+
+TEST_F(CommandInput, TheItemListWalksOnlyTheItemsInTheBag) {
+    OnlyCommand(CommandTypeItem);
+    Items[1].ItemCount = 20;
+    SetName(Items[12].Name, "Tonic");
+    Items[12].ItemType = ItemTypeSpell;
+    Items[12].SpellID = 0;  // spell 1, Heal: one ally
+    Spells[1].Target = TargetOneAlly;
+    for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
+    PartyItems[12].Quanity = 2;
+    Meet({1});
+    OpenToCommands();
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageItemList);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);  // the first item held
+    Press(KEY_UP);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);
+    Press(KEY_DOWN);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageItemTarget);
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageItemResult);
+    EXPECT_EQ(PartyItems[12].Quanity, 1);
+}
+
+TEST_F(CommandInput, ARandomReviveWithNobodyDownEndsTheTurn) {
+    Meet({1});
+    BattleBegin();
+    FindAlive();
+    CurrTurn = 1;
+    Spells[9].Target = TargetRandom;
+    Spells[9].Effect = 19;
+    RouteSpell(9, true);
+    EXPECT_EQ(BattleStage, BattleStagePause);
+    EXPECT_EQ(PauseSwitch, PauseSwitchArmed);
+}
+
+}  // namespace
+}  // namespace lnf::test
