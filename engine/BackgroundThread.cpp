@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 #include <allegro/platform/aintunix.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -12,8 +14,6 @@ namespace lnf {
 
 namespace {
 
-// Every 10 ms, the rate at which the library's own manager calls its background functions.
-constexpr std::chrono::milliseconds kPeriod(10);
 constexpr int kMaxFunctions = 16;
 
 std::mutex lock;
@@ -24,12 +24,18 @@ bool running = false;     // the functions are being called now
 bool stopping = false;
 std::thread worker;
 std::thread::id workerId;
+// Every 10 ms at first, the rate at which the library's own manager calls its functions.
+std::chrono::milliseconds period(10);
 
 void Loop() {
+    // Signals go to the game's own threads, as with the library's thread.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
-        next += kPeriod;
+        next += period;
         const auto now = std::chrono::steady_clock::now();
         if (next < now) next = now;  // fell behind (a long stop): no burst of catching up
         changed.wait_until(hold, next, [] { return stopping; });
@@ -64,7 +70,13 @@ void Exit() {
         stopping = true;
         changed.notify_all();
     }
-    if (worker.joinable()) worker.join();
+    // Called on the thread itself when the program exits from one of the functions.
+    if (worker.joinable()) {
+        if (std::this_thread::get_id() == workerId)
+            worker.detach();
+        else
+            worker.join();
+    }
     std::lock_guard<std::mutex> hold(lock);
     for (bg_func& f : functions) f = nullptr;
 }
@@ -107,6 +119,11 @@ int Disabled() {
 }
 
 }  // namespace
+
+void SetBackgroundPeriod(int ms) {
+    std::lock_guard<std::mutex> hold(lock);
+    period = std::chrono::milliseconds(ms < 1 ? 1 : ms);
+}
 
 void UseQuietBackgroundThread() {
     _bg_man_pthreads.multi_threaded = TRUE;

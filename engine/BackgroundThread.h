@@ -9,4 +9,9 @@ namespace lnf {
 // Puts this background thread in place of the library's; call it before allegro_init.
 void UseQuietBackgroundThread();
 
+// The time between two calls of the functions: 10 ms, as the library's, until changed. With
+// audio off only the display's input is served, for which 20 ms is still at once.
+void SetBackgroundPeriod(int ms);
+constexpr int kSilentBackgroundPeriod = 20;
+
 }  // namespace lnf

@@ -10,6 +10,7 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "data/Codes.h"
@@ -17,6 +18,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/MapCoords.h"
 #include "engine/MapView.h"
@@ -154,6 +156,38 @@ void ClearUncoveredPage() {
     if (bottom < kPageH - 1) rectfill(back, 0, bottom + 1, kPageW - 1, kPageH - 1, black);
 }
 
+// The key of a field frame without overlays: everything its layers are drawn from (the canvas
+// by its count of drawings, the scroll offset, darkness, repel, the border and the player's
+// sprite cell and sheet).
+unsigned long long FieldFrameKey() {
+    unsigned long long h = 1469598103934665603ull;
+    auto mix = [&h](unsigned long long v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    auto pointer = [&mix](const void* p) { mix(reinterpret_cast<std::uintptr_t>(p)); };
+    mix(CanvasDrawCount());
+    pointer(vimage);
+    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
+    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
+    mix(static_cast<unsigned long long>(Dark));
+    pointer(IDark);
+    pointer(IDark2);
+    mix(RepelOn);
+    pointer(IRepel);
+    mix(BlockMask);
+    mix(static_cast<unsigned long long>(PlayerSprite));
+    mix(static_cast<unsigned long long>(Face));
+    if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 && Face < kSpriteFrames) {
+        mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDX));
+        mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDY));
+    }
+    mix(static_cast<unsigned long long>(SheetSet()));
+    for (const BITMAP* sheet : {ISprites1, ISprites2, ISprites3, ISprites1B, ISprites2B, ISprites3B})
+        pointer(sheet);
+    return h == 0 ? 1 : h;
+}
+
 }  // namespace
 
 void DisplayScreen() {
@@ -205,31 +239,47 @@ void PaintPicture() {
     if (done != 0) return;
     ticks.fetch_add(1);
 
-    AcquireBackPage();
-    ClearUncoveredPage();
+    // The map view first: what it renews in the canvas is part of the frame's key. (It draws
+    // only into the canvas, so drawing it before the back page's clear changes nothing.)
     if (CreateMap == 1)
         PaintMap();
     else
         PaintBackgroundChanges();
-    if (ShopStage == ShopStageInnNight && GameStart == GameStartPlay && BattleBool == 0)
-        ClearCanvas();  // the inn night: the map just drawn is not shown
-    if (Dark == DarkOff && BlockMask != 0) PaintBorder();
-    ReleaseBackPage();
+    const bool innNight =
+        ShopStage == ShopStageInnNight && GameStart == GameStartPlay && BattleBool == 0;
+    // Standing still, a frame is often the one before: then the pages already hold it, and only
+    // the overlays are drawn (on that frame, when one shows).
+    const unsigned long long key = CreateMap == 0 && !innNight ? FieldFrameKey() : 0;
+    const bool kept = FrameUnchanged(key);
+    if (!kept) {
+        AcquireBackPage();
+        ClearUncoveredPage();
+        if (innNight) ClearCanvas();  // the inn night: the map just drawn is not shown
+        if (Dark == DarkOff && BlockMask != 0) PaintBorder();
+        ReleaseBackPage();
 
-    if (BITMAP* darkness = DarknessOfThisFrame())
-        DisplayScreenAround(darkness);
-    else
-        DisplayScreen();
+        if (BITMAP* darkness = DarknessOfThisFrame())
+            DisplayScreenAround(darkness);
+        else
+            DisplayScreen();
+    }
+    bool overlaysDrawn = false;
     if (CreateMap == 0) {
-        if (Dark > DarkOff) PaintDarkness();
-        if (RepelOn == 1) PaintRepel();
-        if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 && Face < kSpriteFrames)
-            PaintSprite(SpriteBlocks[PlayerSprite][Face].IDX, SpriteBlocks[PlayerSprite][Face].IDY,
-                        10, 7);
+        if (!kept) {
+            if (Dark > DarkOff) PaintDarkness();
+            if (RepelOn == 1) PaintRepel();
+            if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 &&
+                Face < kSpriteFrames)
+                PaintSprite(SpriteBlocks[PlayerSprite][Face].IDX,
+                            SpriteBlocks[PlayerSprite][Face].IDY, 10, 7);
+        }
+        const unsigned long long usesBefore = BackPageUses();
         CheckMenu();
+        overlaysDrawn = BackPageUses() != usesBefore;
     } else if (CreateMap == 1 && CurrentMapIsWorld()) {
         PaintOverviewMarks();
     }
+    if (kept && !overlaysDrawn) return;  // the screen shows this frame already
 
     ShowBackPage();
     if (ShopStage == ShopStageInnNight) {
@@ -238,8 +288,11 @@ void PaintPicture() {
         ShopStage = ShopStageInnFarewell;
     }
     SwapPages();
+    // A page with overlays on it holds more than its key tells.
+    FrameShown(overlaysDrawn ? 0 : key);
     if (CreateMap == 1) {
-        Rest(kOverviewHold);
+        // The overview stays on screen; Esc and Y still end the game meanwhile.
+        HoldReadingExitKeys(kOverviewHold);
         CreateMap = 0;
     }
 }

@@ -10,6 +10,7 @@
 #include "data/SettingsFiles.h"
 #include "battle/Battle.h"
 #include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
@@ -20,6 +21,8 @@ namespace lnf {
 namespace {
 
 constexpr int kHotkeyWait = 200;
+
+unsigned pollCount = 0;  // CheckButtons polls so far
 
 bool KeyDown(int code) { return code > 0 && code < KEY_MAX && key[code] != 0; }
 
@@ -164,8 +167,9 @@ void CheckInput() {
 }
 
 void CheckButtons() {
-    // Cheap when the file has not changed since its last read.
-    LoadJoystick();
+    // The settings file is looked at on the first poll and on every few after it, which is
+    // still at once for someone changing it with the settings tool.
+    if (pollCount++ % kSettingsCheckPolls == 0) LoadJoystick();
     JButton = JButtonNone;
     PollInput();
     ScanJoystick();
@@ -174,6 +178,8 @@ void CheckButtons() {
 }
 
 void CheckKeys() {
+    // A signal to end the game counts as Esc then Y.
+    if (EndSignalled()) done = -1;
     struct Line {
         int code;  // a fixed key, or 0 for the configured key of `entry`
         int entry;
@@ -205,11 +211,28 @@ bool ButtonPressed(int role) {
            JButton == JoystickSetup[role].ID;
 }
 
+bool InputHeld() {
+    for (int k = 1; k < KEY_MAX; ++k)
+        if (key[k]) return true;
+    for (int j = 0; j < num_joysticks && j < MAX_JOYSTICKS; ++j) {
+        const JOYSTICK_INFO& stick = joy[j];
+        for (int b = 0; b < stick.num_buttons && b < MAX_JOYSTICK_BUTTONS; ++b)
+            if (stick.button[b].b) return true;
+        for (int s = 0; s < stick.num_sticks && s < MAX_JOYSTICK_STICKS; ++s)
+            for (int a = 0; a < stick.stick[s].num_axis && a < MAX_JOYSTICK_AXIS; ++a)
+                if (stick.stick[s].axis[a].d1 || stick.stick[s].axis[a].d2) return true;
+    }
+    return false;
+}
+
 void RestPolling(int ms) {
     int left = ms;
     while (left > 0 && done == 0) {
         Rest1();
-        const int step = left < kPollSleep ? left : kPollSleep;
+        if (done != 0) break;
+        // With nothing held the rest of the wait is one sleep; a key or button held is polled
+        // again after a short one, so that a step or a window follows it at once.
+        const int step = InputHeld() && left > kPollSleep ? kPollSleep : left;
         Rest(step);
         left -= step;
     }

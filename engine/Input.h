@@ -16,12 +16,18 @@ void CheckKeys();     // the keyboard part of the poll, the hotkeys, the develop
 // never while nothing is pressed.
 bool ButtonPressed(int role);
 
-// The field frame's wait: `ms` milliseconds in short sleeps, with the sprite ticks run and
-// the input polled (Rest1) before each, so input stays live while the CPU rests. Ends early
-// once the game is quitting.
+// The field frame's wait of `ms` milliseconds: the sprite ticks run and the input is polled
+// (Rest1); with nothing held the rest of the wait is one sleep, while a key or a joystick
+// button is held it goes on in short sleeps each followed by Rest1. Nothing is waited once
+// the game is quitting.
 void RestPolling(int ms);
+// Whether any key, joystick button or stick direction is down in the last poll's state.
+bool InputHeld();
 
-// Length of one sleep inside RestPolling.
+// The short sleep between polls (RestPolling while input is held; loops waiting for a button).
 constexpr int kPollSleep = 2;
+
+// CheckButtons reads the joystick settings file again on every this many polls.
+constexpr unsigned kSettingsCheckPolls = 8;
 
 }  // namespace lnf

@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "engine/EndSignals.h"
 #include "engine/Frame.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -118,7 +119,7 @@ void BattlePass() {
 void MainLoopPass() {
     RunSpriteTicks();
     HoldDeveloperStats();
-    if (GameStart != GameStartPlay) {
+    if (GameStart != GameStartPlay && (GameEnded() || !ModeScreenFrameKept())) {
         AcquireBackPage();
         ClearBackPage();
     }
@@ -141,7 +142,13 @@ void MainLoopPass() {
 }
 
 void RunMainLoop() {
-    while (done == 0) MainLoopPass();
+    while (done == 0) {
+        if (EndSignalled()) {
+            done = -1;
+            break;
+        }
+        MainLoopPass();
+    }
 }
 
 }  // namespace lnf

@@ -21,6 +21,7 @@
 #include "data/LNFMaps.h"
 #include "data/MapFileLayout.h"
 #include "data/RecordFiles.h"
+#include "data/RecordLayouts.h"
 #include "engine/Audio.h"
 #include "engine/MapCoords.h"
 #include "engine/Maps.h"
@@ -165,7 +166,9 @@ bool LoadAnyMap(const char* MapName, bool world) {
     if (ok) {
         const std::string path = MapFilePath(GameID, name.c_str(), nameSize);
         if (path.empty()) {
-            Report("map name \"" + name + "\" refused: it is empty or leaves the map folder");
+            // Named by the map table's file and entry, as every refused file is.
+            Report(MapValuesPath(GameID) + ": entry " + std::to_string(LandID) + ", map name \"" +
+                   name + "\": refused, as it is empty or leaves the map folder");
             ok = false;
         } else {
             ok = ReadPacked(path, mapSize, mapBytes) && ReadBlockFile(blockBytes);

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/Codes.h"
@@ -34,6 +35,41 @@ int8_t EasyModeSelect;
 namespace {
 
 bool titleShownOnce = false;
+
+// The frame the main loop found kept on the pages for this pass (its key), 0 for none.
+unsigned long long keptKey = 0;
+
+// The key of a selection or title frame: the screen, its cursors and picture, the exit prompt,
+// and the canvas under it.
+unsigned long long ScreenKey() {
+    unsigned long long h = 1469598103934665603ull;
+    auto mix = [&h](unsigned long long v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(static_cast<unsigned long long>(GameStart));
+    mix(static_cast<unsigned long long>(GameMenu));
+    mix(static_cast<unsigned long long>(SMax));
+    if (GameStart == GameStartTitle) {  // the selection screen shows neither
+        mix(static_cast<unsigned long long>(EasyMode));
+        mix(static_cast<unsigned long long>(EasyModeSelect));
+    }
+    mix(RUSure);
+    mix(static_cast<unsigned long long>(SheetSet()));
+    for (const BITMAP* p : {IMainTitle, ITitle, IMisc1, IMisc2, IMisc3, vimage})
+        mix(reinterpret_cast<std::uintptr_t>(p));
+    mix(CanvasDrawCount());
+    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
+    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
+    return h == 0 ? 1 : h;
+}
+
+// Whether this screen's frame is the one kept on the pages; taken once per pass.
+bool TakeKept(unsigned long long key) {
+    const bool kept = keptKey != 0 && keptKey == key;
+    keptKey = 0;
+    return kept;
+}
 
 const char* const kGameTitles[] = {"Lanternfall I", "Lanternfall II", "Lanternfall III",
                                    "Lanternfall Ostrel"};
@@ -76,6 +112,20 @@ void FinishScreen() {
     ShowAndSwap();
 }
 
+// The end of a selection or title pass whose frame was drawn from `key` (kept: left on the
+// pages as it was). What the input did since the frame's start decides: nothing on the back
+// page and the prompt as it was keeps the frame; otherwise the page is finished and shown.
+void FinishKeptScreen(bool kept, unsigned long long key, unsigned long long uses, uint8_t prompt) {
+    const bool untouched = BackPageUses() == uses;
+    if (kept && untouched && RUSure == prompt) return;
+    if (kept && untouched && RUSure == 0) {
+        ForgetFrames();  // the prompt closed: the next pass draws the frame without it
+        return;
+    }
+    FinishScreen();
+    FrameShown(!kept && untouched && RUSure == prompt ? key : 0);
+}
+
 }  // namespace
 
 int White() { return makecol(255, 255, 255); }
@@ -87,6 +137,16 @@ int Magenta() { return makecol(255, 0, 255); }
 void ResetModeScreens() {
     EasyModeSelect = 0;
     titleShownOnce = false;
+    keptKey = 0;
+}
+
+bool ModeScreenFrameKept() {
+    keptKey = 0;
+    if (GameStart != GameStartSelect && GameStart != GameStartTitle) return false;
+    const unsigned long long key = ScreenKey();
+    if (!FrameUnchanged(key)) return false;
+    keptKey = key;
+    return true;
 }
 
 void PaintExitPrompt() {
@@ -110,13 +170,20 @@ void LoadChosenGame() {
 
 void SelectionScreen() {
     PollJoystick();
-    ReleaseBackPage();
-    DisplayScreen();
-    DrawPicture(IMainTitle, CentredX(IMainTitle), 50, 500, 600);
-    PaintText("Please choose your game.", 220, 180, Purple());
+    const unsigned long long key = ScreenKey();
+    const bool kept = TakeKept(key);
+    const uint8_t prompt = RUSure;
+    if (!kept) {
+        ReleaseBackPage();
+        DisplayScreen();
+        DrawPicture(IMainTitle, CentredX(IMainTitle), 50, 500, 600);
+        PaintText("Please choose your game.", 220, 180, Purple());
+    }
     EasyMode = 1;
-    for (int g = 1; g <= SMax && g <= 4; ++g)
-        PaintText(kGameTitles[g - 1], 220, 200 + 15 * (g - 1), g == GameMenu ? Red() : Grey());
+    if (!kept)
+        for (int g = 1; g <= SMax && g <= 4; ++g)
+            PaintText(kGameTitles[g - 1], 220, 200 + 15 * (g - 1), g == GameMenu ? Red() : Grey());
+    const unsigned long long uses = BackPageUses();
 
     CheckButtons();
     if (ButtonPressed(ButtonUp)) {
@@ -136,7 +203,7 @@ void SelectionScreen() {
         Rest(250);
         LoadChosenGame();
     }
-    FinishScreen();
+    FinishKeptScreen(kept, key, uses, prompt);
     Rest(kScreenPassWait);
 }
 
@@ -146,19 +213,25 @@ void TitleScreen() {
         titleShownOnce = true;
         GetWhoCanEquip();
     }
-    ReleaseBackPage();
-    DisplayScreen();
-    DrawPicture(ITitle, CentredX(ITitle), 50, 500, 600);
-    DisplayWindow(8, 10, 3, 3);
-    if (EasyModeSelect == 0) {
-        PaintText("New Game", 270, 347, GameMenu == 1 ? White() : Grey());
-        PaintText("Load Game", 270, 377, GameMenu == 2 ? White() : Grey());
-    } else {
-        PaintText("Hard", 270, 337, EasyMode == 0 ? White() : Grey());
-        PaintText("Normal", 270, 362, EasyMode == 1 ? White() : Grey());
-        PaintText("Easy", 270, 387, EasyMode == 2 ? White() : Grey());
+    const unsigned long long key = ScreenKey();
+    const bool kept = TakeKept(key);
+    const uint8_t prompt = RUSure;
+    if (!kept) {
+        ReleaseBackPage();
+        DisplayScreen();
+        DrawPicture(ITitle, CentredX(ITitle), 50, 500, 600);
+        DisplayWindow(8, 10, 3, 3);
+        if (EasyModeSelect == 0) {
+            PaintText("New Game", 270, 347, GameMenu == 1 ? White() : Grey());
+            PaintText("Load Game", 270, 377, GameMenu == 2 ? White() : Grey());
+        } else {
+            PaintText("Hard", 270, 337, EasyMode == 0 ? White() : Grey());
+            PaintText("Normal", 270, 362, EasyMode == 1 ? White() : Grey());
+            PaintText("Easy", 270, 387, EasyMode == 2 ? White() : Grey());
+        }
+        PaintText("*Press ESC at anytime to end your game.", 170, 430, White());
     }
-    PaintText("*Press ESC at anytime to end your game.", 170, 430, White());
+    const unsigned long long uses = BackPageUses();
     // A save that Load Game refused: the file is named, the title stays.
     if (EasyModeSelect == 0 && GameMenu == 2 && !LoadRefusal().empty()) {
         PaintStr("The saved game %s cannot be loaded.", 130, 455, White(), SaveFilePath(GameID));
@@ -185,7 +258,7 @@ void TitleScreen() {
             CheckSpeed();
         }
     }
-    FinishScreen();
+    FinishKeptScreen(kept, key, uses, prompt);
     Rest(kScreenPassWait);
 }
 

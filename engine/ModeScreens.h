@@ -15,6 +15,11 @@ constexpr int kScreenPassWait = 20;
 // EasyModeSelect 0, and the title's first pass still to come.
 void ResetModeScreens();
 
+// Asked by the main loop before it clears the back page for the selection or title screen:
+// true when the pages already hold the frame the screen would draw, which is then neither
+// cleared nor drawn nor shown again (the screen still reads the input).
+bool ModeScreenFrameKept();
+
 void SelectionScreen();
 void TitleScreen();
 void StoryScreen();

@@ -18,6 +18,13 @@ BITMAP* shownPage = nullptr;
 ShowHook showHook = nullptr;
 unsigned canvasDraws = 0;
 
+// What each page holds: the key of its frame, 0 when unknown.
+unsigned long long pageKey[2] = {0, 0};
+unsigned long long backPageUses = 0;
+unsigned long long usesAfterLastFrame = 0;
+bool keptOnMemoryPages = false;
+
+
 // Whether the top-left 640 x 480 pixels of two bitmaps are the same.
 bool SameImage(BITMAP* a, BITMAP* b) {
     if (a == nullptr || b == nullptr || a->w < kPageW || a->h < kPageH || b->w < kPageW ||
@@ -89,6 +96,7 @@ bool CreateMemoryPages() {
 }
 
 void DestroyPages() {
+    ForgetFrames();
     ReleaseBackPage();
     // A video page may be on screen: put the screen back before it goes.
     if (videoPages && screen != nullptr && shownPage != nullptr) show_video_bitmap(screen);
@@ -105,7 +113,32 @@ void DestroyPages() {
 
 bool PagesAreVideo() { return videoPages; }
 
-BITMAP* BackPage() { return page[page_num & 1]; }
+BITMAP* BackPage() {
+    ++backPageUses;
+    return page[page_num & 1];
+}
+
+unsigned long long BackPageUses() { return backPageUses; }
+
+void ForgetFrames() { pageKey[0] = pageKey[1] = 0; }
+
+void SetFramesKeptOnMemoryPages(bool kept) {
+    keptOnMemoryPages = kept;
+    ForgetFrames();
+}
+
+bool FrameUnchanged(unsigned long long key) {
+    if (backPageUses != usesAfterLastFrame) ForgetFrames();  // drawn on by something else
+    if (!videoPages && !keptOnMemoryPages) return false;
+    return key != 0 && pageKey[0] == key && pageKey[1] == key;
+}
+
+void FrameShown(unsigned long long key) {
+    // The page just shown is the one before the swap that followed the show.
+    for (int i = 0; i < 2; ++i)
+        if (page[i] != nullptr && page[i] == shownPage) pageKey[i] = key;
+    usesAfterLastFrame = backPageUses;
+}
 
 void AcquireBackPage() {
     BITMAP* back = BackPage();

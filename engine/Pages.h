@@ -39,6 +39,22 @@ void SwapPages();           // page_num = 1 - page_num
 void ShowAndSwap();
 BITMAP* ShownPage();        // the page shown last, nullptr before the first
 
+// Frames drawn again exactly as before: a screen that describes its frame by a key (a hash of
+// everything the frame is drawn from) can leave both drawing and showing out while the frame
+// does not change. It asks FrameUnchanged(key) before drawing; when it drew and showed a frame
+// whose every pixel follows from the key, it calls FrameShown(key), otherwise FrameShown(0)
+// (0 is no key). Any use of the back page outside such a frame (BackPage() counts every use)
+// forgets what the pages hold. Only video pages take part (shown by flipping, each keeps its
+// frame); with memory pages every frame is drawn and FrameUnchanged is false.
+bool FrameUnchanged(unsigned long long key);
+void FrameShown(unsigned long long key);
+void ForgetFrames();  // the pages hold frames of no key
+// Uses of BackPage() so far: a screen compares two counts to know whether a part of its frame
+// drew on the page.
+unsigned long long BackPageUses();
+// For tests: lets memory pages take part as video pages do.
+void SetFramesKeptOnMemoryPages(bool kept);
+
 // Called with every page as it is shown (nullptr: none); tests and benchmarks watch frames.
 using ShowHook = void (*)(BITMAP* shown);
 void SetShowHook(ShowHook hook);

@@ -19,6 +19,7 @@
 #include "engine/CloseButton.h"
 #include "engine/Datafiles.h"
 #include "engine/DeveloperMode.h"
+#include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MainLoop.h"
@@ -98,6 +99,9 @@ int StartUp() {
                                          : std::string("no display (DISPLAY is not set)")) +
                     (allegro_error[0] ? std::string(" (") + allegro_error + ")" : ""));
     }
+    // The library's own handlers shut it down inside the signal, which can hang when the
+    // display goes away at the same moment: the game's handler only asks the main loop to end.
+    InstallEndSignals();
     install_keyboard();
     install_timer();
     SetAudioDevice(install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0);
@@ -107,6 +111,7 @@ int StartUp() {
     if (!LoadRecordFiles()) return Fail(DataError());
 
     DisSound = static_cast<uint8_t>(KeysSetup[KeysSetupMenu].SoundSupport & 0xFF);
+    if (DisSound != 0) SetBackgroundPeriod(kSilentBackgroundPeriod);
     if (DisSound == 0 && !LoadAudioDatafiles()) return Fail(DataError());
     if (!LoadData()) return Fail(DataError());
     LookForDeveloperMarker();

@@ -5,6 +5,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MapCoords.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kLongTeleportBlock = 32;  // layer-1 block of the slow teleport
 constexpr int kLongTeleportPause = 10000;
 constexpr int kNightTeleportPause = 1500;
-constexpr int kPauseSlice = 100;
 
 bool WorksNow(int dayNight) {
     if (DayTime == DayTimeDay || DayTime == DayTimeDawn)
@@ -39,13 +39,7 @@ bool TargetOnMap(const MapValueDef& map, int tx, int ty) {
 
 // The pause of a teleport blocks the game; the keyboard (with the keys of the exit prompt) is
 // still read between its slices, and the pause ends once the player has chosen to quit.
-void TeleportPause(int ms) {
-    for (int waited = 0; waited < ms && done == 0; waited += kPauseSlice) {
-        Rest(ms - waited < kPauseSlice ? ms - waited : kPauseSlice);
-        PollInput();
-        CheckKeys();
-    }
-}
+void TeleportPause(int ms) { HoldReadingExitKeys(ms); }
 
 // The sound and the pause of a teleport, by the time of day and the block under the player
 // (the same rule on world and town maps).

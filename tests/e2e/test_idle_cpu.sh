@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Standing idle costs little CPU: 10 seconds on the game-selection screen and 10 seconds in
-# the field, measured from /proc/<pid>/stat, each under 10% of one core. Also reports the time
-# from the start of the process to the first frame on screen.
+# Standing idle costs little CPU: 10 seconds each on the game-selection screen, on the title
+# screen and in the field, measured from /proc/<pid>/stat (the game's own CPU time), each under
+# 3% of one core. Also reports the time from the start of the process to the first frame on
+# screen (bench/bench_startup measures it precisely).
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert
 
-LIMIT_PERCENT=10
+LIMIT_PERCENT=3
 HZ=$(getconf CLK_TCK)
 
 # CPU use of the game in percent of one core over $1 seconds.
@@ -42,7 +43,10 @@ sleep 1
 selection=$(idle_percent 10)
 note "idle on the game-selection screen: $selection% of one core"
 
-press Return
+press Return 1
+title=$(idle_percent 10)
+note "idle on the title screen: $title% of one core"
+
 press Return
 press Return 1
 press Return 2
@@ -54,5 +58,6 @@ press Escape 0.3
 press y 0.2
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
-awk -v a="$selection" -v b="$field" -v l=$LIMIT_PERCENT 'BEGIN { exit !(a < l && b < l) }' ||
-    fail "idle CPU above $LIMIT_PERCENT%: selection $selection%, field $field%"
+awk -v a="$selection" -v b="$title" -v c="$field" -v l=$LIMIT_PERCENT \
+    'BEGIN { exit !(a < l && b < l && c < l) }' ||
+    fail "idle CPU above $LIMIT_PERCENT%: selection $selection%, title $title%, field $field%"

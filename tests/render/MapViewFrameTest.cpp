@@ -151,8 +151,10 @@ TEST_F(FieldFrame, OverviewFrameHoldsFiveSecondsWithMarksAndNoPlayer) {
     BITMAP* drawn = BackPage();
     PaintPicture();
     EXPECT_EQ(0, CreateMap);
-    ASSERT_EQ(1u, host.sleeps.size());
-    EXPECT_EQ(5000, host.sleeps[0]);
+    // Held in short slices, the keyboard read after each.
+    EXPECT_EQ(5000, host.TotalSleep());
+    EXPECT_EQ(50u, host.sleeps.size());
+    EXPECT_EQ(50, host.polls);
     // The crossed box: page pixels SpriteX + 63 .. + 73 across, SpriteY - 17 .. - 7 down.
     const Rgb red{255, 0, 0};
     EXPECT_EQ(red, At(drawn, 250 + 63, 250 - 17));
@@ -169,6 +171,16 @@ TEST_F(FieldFrame, OverviewFrameHoldsFiveSecondsWithMarksAndNoPlayer) {
     // patch) where the player would be, and the canvas as it was outside the overview.
     EXPECT_EQ(Colour(test::KindColour(1, 0, 1)), At(drawn, 320 + 16, 224 + 20));
     EXPECT_EQ(kBlack, At(drawn, 2, 2));
+}
+
+TEST_F(FieldFrame, EscThenYDuringTheOverviewEndTheGame) {
+    CreateMap = 1;
+    host.QueuePolls({{}, {{KEY_ESC, true}}, {{KEY_Y, true}}});
+    PaintPicture();
+    EXPECT_EQ(-1, done);
+    EXPECT_EQ(0, CreateMap);
+    EXPECT_EQ(3, host.polls);
+    EXPECT_EQ(100 + 100 + 200 + 100, host.TotalSleep()) << "the hold ends once Y is read";
 }
 
 TEST_F(FieldFrame, InnNightShowsNoMapHoldsAndMovesOn) {

@@ -3,6 +3,8 @@
 // button.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 
 #include "data/Globals.h"
@@ -104,14 +106,19 @@ TEST_F(InputTest, RolesSharingAButtonAreBothPressed) {
     EXPECT_TRUE(ButtonPressed(ButtonConfirm));
 }
 
-TEST_F(InputTest, ChangedJoystickSettingsTakeEffectAtTheNextPoll) {
+// The settings file is looked at every few polls, not on every one.
+TEST_F(InputTest, ChangedJoystickSettingsTakeEffectWithinAFewPolls) {
     JoystickSetup[ButtonConfirm].ID = 9;
     ASSERT_TRUE(SaveJoystick());
+    for (unsigned n = 0; n < kSettingsCheckPolls; ++n) Poll({});
     EXPECT_EQ(Poll({{KEY_ENTER, true}}), 9);
     JoystickSetup[ButtonConfirm].ID = 11;
     ASSERT_TRUE(SaveJoystick());
     JoystickSetup[ButtonConfirm].ID = 0;  // the poll reads the file, not this
-    EXPECT_EQ(Poll({{KEY_ENTER, true}}), 11);
+    std::vector<int16_t> seen;
+    for (unsigned n = 0; n < kSettingsCheckPolls; ++n) seen.push_back(Poll({{KEY_ENTER, true}}));
+    EXPECT_EQ(seen.back(), 11);
+    EXPECT_EQ(seen.front(), 0) << "the file is not looked at on every poll";
 }
 
 TEST_F(InputTest, KeyCodesOutsideTheLibrarysNeverFire) {

@@ -2,12 +2,15 @@
 // keys, the one-second frame counter and the polled field wait.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "engine/EndSignals.h"
 #include "engine/Input.h"
+#include "engine/MainLoop.h"
 #include "tests/unit/InputFixture.h"
 
 namespace lnf {
@@ -55,6 +58,21 @@ TEST_F(InputTest, EscThenYQuits) {
     EXPECT_EQ(RUSure, 1) << "the prompt stays open";
     Poll({{KEY_Y, true}});
     EXPECT_EQ(done, -1);
+}
+
+// SIGTERM and SIGINT only set a flag; the keyboard read takes it as Esc then Y, and the main
+// loop ends before its next pass.
+TEST_F(InputTest, AnEndSignalCountsAsEscThenY) {
+    SetEndSignalled(true);
+    Poll({});
+    EXPECT_EQ(done, -1);
+    done = 0;
+    RunMainLoop();
+    EXPECT_EQ(done, -1);
+    SetEndSignalled(false);
+    done = 0;
+    Poll({});
+    EXPECT_EQ(done, 0);
 }
 
 TEST_F(InputTest, NClosesThePrompt) {
@@ -168,18 +186,45 @@ TEST(Timer1, TakesTheFrameCountOfTheLastSecond) {
     EXPECT_EQ(ticks.load(), 0);
 }
 
-TEST_F(InputTest, TheFieldWaitSleepsShortlyBetweenPolls) {
-    DirectBool = 1;  // a step under way: the field logic is not run
-    RestPolling(8);
-    EXPECT_EQ(host.sleeps, (std::vector<int>{2, 2, 2, 2}));
-    EXPECT_EQ(host.polls, 0) << "no field poll while a step is under way";
+// The field wait polls, then with nothing held sleeps the rest in one piece; while a key is
+// held it polls again after short sleeps (not during a step, which the poll may have started).
+TEST_F(InputTest, TheFieldWaitSleepsTheRestWhenNothingIsHeld) {
+    const struct {
+        const char* what;
+        bool stepUnderWay;
+        std::vector<std::map<int, bool>> keys;
+        std::vector<int> sleeps;
+        int polls;
+    } cases[] = {
+        {"nothing pressed", false, {}, {8}, 1},
+        {"a step under way", true, {}, {8}, 0},
+        {"Down held starts a step", false, {{{KEY_DOWN, true}}}, {2, 2, 2, 2}, 1},
+        {"a key held that starts nothing", false,
+         {{{KEY_N, true}}, {{KEY_N, true}}, {{KEY_N, true}}, {{KEY_N, true}}}, {2, 2, 2, 2}, 4},
+        {"a key let go", false, {{{KEY_N, true}}, {}}, {2, 6}, 2},
+    };
+    for (const auto& c : cases) {
+        DirectBool = c.stepUnderWay ? 1 : DirectBoolNone;
+        DirectBX = DirectBY = 0.0;
+        host.sleeps.clear();
+        host.polls = 0;
+        host.QueuePolls(c.keys);
+        RestPolling(8);
+        EXPECT_EQ(host.sleeps, c.sleeps) << c.what;
+        EXPECT_EQ(host.polls, c.polls) << c.what;
+        test::ReleaseAllInput();
+    }
+    DirectBool = DirectBoolNone;
+    test::ReleaseAllInput();
+    // Y with the exit prompt open ends the game on the poll: no wait after it.
+    RUSure = 1;
     host.sleeps.clear();
-    RestPolling(5);
-    EXPECT_EQ(host.sleeps, (std::vector<int>{2, 2, 1}));
-    host.sleeps.clear();
-    done = -1;
+    host.QueuePolls({{{KEY_Y, true}}});
     RestPolling(8);
+    EXPECT_EQ(done, -1);
     EXPECT_TRUE(host.sleeps.empty()) << "no waiting once the game is quitting";
+    RestPolling(8);
+    EXPECT_TRUE(host.sleeps.empty());
 }
 
 }  // namespace

@@ -256,10 +256,10 @@ TEST_F(MapLoad, RefusedFilesAndNamesKeepTheLoadedMap) {
         {"long map file", "Long", 86109, 14000, "LNFData/Maps1/Long.dat: expected 86108"},
         {"missing block file", "Other", 86108, -1, "LNFData/LNC.dat"},
         {"short block file", "Other", 86108, 13999, "LNFData/LNC.dat: expected 14000"},
-        {"path separator", "../Maps2/Town", 86108, 14000, "refused"},
-        {"dots", "..", 86108, 14000, "refused"},
-        {"backslash", "a\\b", 86108, 14000, "refused"},
-        {"empty name", "", 86108, 14000, "refused"},
+        {"path separator", "../Maps2/Town", 86108, 14000, "LNFData/Maps1.dat: entry 3, map name \"../Maps2/Town\": refused"},
+        {"dots", "..", 86108, 14000, "LNFData/Maps1.dat: entry 3, map name \"..\": refused"},
+        {"backslash", "a\\b", 86108, 14000, "LNFData/Maps1.dat: entry 3"},
+        {"empty name", "", 86108, 14000, "LNFData/Maps1.dat: entry 3, map name \"\": refused"},
     };
     for (const Case& c : cases) {
         MapBytes other(99);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Every way out ends the game: SIGTERM on the game-selection screen and SIGINT during the world
+# overview's hold end it with exit code 0, as Esc then Y does; SIGTERM at the moment the display
+# goes away (as at a logout) ends it too, three times out of three, instead of hanging.
+source "$(dirname "$0")/lib.sh"
+require xdotool timeout
+
+# Sends signal $1 and expects the game to end with exit code 0.
+expect_clean_end() {
+    local signal=$1 what=$2
+    kill -"$signal" "$GAME_PID"
+    wait_exit 10
+    [ "$GAME_RC" -eq 0 ] || fail "$what: exit code $GAME_RC after SIG$signal"
+    note "$what: SIG$signal ends the game, exit code 0"
+}
+
+start_xvfb
+make_game_dir
+set_audio_off 1
+set_windowed_mode 1
+
+start_game
+wait_window 20
+sleep 1
+expect_clean_end TERM "game selection"
+
+# Into the field on the first (world) map, then Tab: the overview holds the game for 5 s.
+start_game
+wait_window 20
+sleep 1
+press Return 1
+press Return
+press Return 1
+press Return 2
+press Tab 0.5
+expect_clean_end INT "world overview"
+
+# The display goes away as the signal comes: on a display of its own, ended by its process id.
+for try in 1 2 3; do
+    rm -f "$WORK/display2"
+    Xvfb -displayfd 3 -screen 0 640x480x16 -nolisten tcp 3>"$WORK/display2" 2>/dev/null &
+    lost_pid=$!
+    for i in $(seq 100); do
+        [ -s "$WORK/display2" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/display2" ] || fail "the second Xvfb gave no display"
+    start_game DISPLAY=":$(head -n1 "$WORK/display2")"
+    for i in $(seq 100); do
+        DISPLAY=":$(head -n1 "$WORK/display2")" xdotool search --name '^LNFPlay$' >/dev/null 2>&1 && break
+        kill -0 "$GAME_PID" 2>/dev/null || fail "try $try: the game ended before its window appeared"
+        sleep 0.1
+    done
+    sleep 1
+    kill "$lost_pid"
+    kill -TERM "$GAME_PID"
+    wait "$lost_pid" 2>/dev/null || true
+    wait_exit 10
+    note "try $try: display gone with SIGTERM, the game ended (exit code $GAME_RC)"
+done
