@@ -191,6 +191,9 @@ const std::string& LoadRefusal() { return refusal; }
 
 bool SaveFile1() {
     const std::string path = SaveFilePath(GameID);
+    // A buff cast in the field is a change of the member's stats for the next battle at most;
+    // it ends here rather than become part of the stats saved.
+    if (BattleBool == 0) EraseTempStats();
     Rest(100);
     TMus = LastMusic;
     SaveFilesDef& world = SaveFiles[1];

@@ -120,8 +120,11 @@ void AddFlags(ViewCopies& view, const ViewIndex& index, int c, int r,
         if (flag.Type == FlagTypeGoldChest || flag.Type == FlagTypeItemChest) {
             Add(view, [&] { return MiscCopy(done ? kOpenChest : kClosedChest, 0, c - 1, r - 1); });
         } else if (flag.Type == FlagTypeDoor && !done) {
-            const int a = flag.Amount;  // the door's picture (and its key item)
-            if (a >= 1 && a <= kDoorPictures)
+            // The door's picture is its key item: keys past the seven pictures take them in
+            // turn, so every locked door shows.
+            const int key = flag.Amount;
+            const int a = key >= 1 ? (key - 1) % kDoorPictures + 1 : 0;
+            if (a >= 1)
                 Add(view, [&] { return MiscCopy(Door[a].X, Door[a].Y, c - 1, r - 1); });
         }
     }

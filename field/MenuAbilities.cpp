@@ -14,9 +14,6 @@ namespace lnf::menu {
 
 namespace {
 
-constexpr int kEffectReturn = 12;
-constexpr int kTargetSelf = 0, kTargetAlly = 1, kTargetAllies = 2;
-
 // Field spells are cast with the silence rule on and their MP cost paid.
 void CastFieldSpell() { CastSpell(BattleLogic[CurrTurn].FinalSpellsID, 1, 0, 0); }
 
@@ -46,18 +43,18 @@ void ConfirmSpell() {
     const int spell = BattleLogic[CurrTurn].FinalSpellsID;
     if (!NamedSpell(spell)) return;
     const SpellDef& s = Spells[spell];
-    if (s.Effect == kEffectReturn) {
+    if (s.Effect == EffectReturn) {
         LoadReturn();
         Open(MenuStageReturnTo, 1);
         Menu[MenuStageReturnTo].CommandIDCount = SaveFiles[1].ReturnCount;
-    } else if (s.Target == kTargetSelf) {
+    } else if (s.Target == TargetSelf) {
         BattleLogic[CurrTurn].TargetID = CurrTurn;
         CastFieldSpell();
         MenuStage = MenuStageSpellResult;
-    } else if (s.Target == kTargetAlly) {
+    } else if (s.Target == TargetOneAlly) {
         BattleLogic[CurrTurn].TargetID = 1;
         Open(MenuStageSpellTarget, 1);
-    } else if (s.Target == kTargetAllies) {
+    } else if (s.Target == TargetAllAllies) {
         FindAlive();
         MenuStage = MenuStageGroupSpellResult;
         BattleLogic[CurrTurn].TargetID = static_cast<int16_t>(CharF);

@@ -21,8 +21,6 @@ namespace lnf::menu {
 
 namespace {
 
-constexpr int kTargetSelf = 0, kTargetAlly = 1;
-
 // The item under the item list's cursor when the party holds it, else 0.
 int ChosenItem() {
     const int item = Cursor(MenuStageItems);
@@ -92,9 +90,9 @@ void ConfirmItem() {
         case ItemTypeSpell: {
             const int spell = ItemSpell(it);
             const int target = spell > 0 ? Spells[spell].Target : -1;
-            if (target == kTargetAlly)
+            if (target == TargetOneAlly)
                 Open(MenuStageItemTarget, 1);
-            else if (target == kTargetSelf)
+            else if (target == TargetSelf)
                 CastItemSpell(item, 1);
             else
                 MenuStage = MenuStageItemNothing;

@@ -26,10 +26,15 @@ void ItemList() {
 
 void ItemResult() {
     DisplayMainWindow();
-    const int spell = party::ItemOf(Cursor(MenuStageItems)).SpellID + 1;
-    PaintResultLine(ResultL2, 145, 335, SpellName(spell), 0);
     if (CurrTurn < 0 || CurrTurn >= kBattleLogic) return;
     const BattleLogicDef& actor = BattleLogic[CurrTurn];
+    // A spell book's line names the spell it taught; a spell item's first line is its spell's
+    // own, which names the one who uses it, as in battle.
+    const ItemDef& item = party::ItemOf(Cursor(MenuStageItems));
+    if (item.ItemType == ItemTypeSpellBook)
+        PaintResultLine(ResultL2, 145, 335, SpellName(item.SpellID + 1), 0);
+    else
+        PaintResultLine(ResultL2, 145, 335, BoundedText(SlotRecord(CurrTurn).Name), actor.Result);
     PaintResultLine(ResultL3, 145, 350, BoundedText(SlotRecord(actor.TargetID).Name), actor.Result);
 }
 

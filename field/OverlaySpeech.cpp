@@ -106,6 +106,8 @@ void PaintReturnSquareMessage() {
 }
 
 void PaintSearchDoorSpeech() {
+    // A talk ended by a search, a door or the menu leaves no failed-save message behind.
+    if (Talking == 0) SaveFailedShown = false;
     if (Searching == SearchingStarted && MenuStage == MenuStageNone && DoorBool == 0) {
         SearchResult();
     } else if (Searching == SearchingShown && MenuStage == MenuStageNone && DoorBool == 0) {

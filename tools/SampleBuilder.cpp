@@ -31,6 +31,7 @@
 #include "tools/SampleSheets.h"
 #include "tools/SampleShops.h"
 #include "tools/SampleSources.h"
+#include "tools/SampleSpeechLinks.h"
 
 namespace lnf::sample {
 
@@ -166,7 +167,7 @@ bool BuildTable(int table, const fs::path& folder, const Shared& shared, std::st
     std::memset(MapValues, 0, sizeof MapValues);
     for (const fs::path& p : RecordSources(folder, {}))
         if (!ApplyRecordFile(p, true, nullptr, error)) return false;
-    if (!CheckTableRecords(table, error)) return false;
+    if (!CheckTableRecords(table, error) || !CheckSpeechLinks(table, error)) return false;
 
     std::vector<SampleMap> maps;
     for (int m = 1; m < kMapValues; ++m) {

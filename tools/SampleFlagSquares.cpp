@@ -37,6 +37,9 @@ int TypeOf(const std::string& directive) {
     if (directive == "keyspot") return FlagTypeKeySpot;
     if (directive == "returnsquare") return FlagTypeReturnSquare;
     if (directive == "shop") return FlagTypeShop;
+    if (directive == "gold") return FlagTypeGoldChest;
+    if (directive == "door") return FlagTypeDoor;
+    if (directive == "counter") return FlagTypeCounter;
     return 0;
 }
 
@@ -67,7 +70,7 @@ bool CheckFlagSquares(const SampleMap& map, const BlockTable& blocks, std::strin
             if (!CheckShopSquare(map, blocks, f, c, r, error)) return false;
             continue;
         }
-        if (f.type != FlagTypeKeySpot && !OnFoot(map, blocks, c, r))
+        if (f.type != FlagTypeKeySpot && f.type != FlagTypeCounter && !OnFoot(map, blocks, c, r))
             return Fail(error, f.where, "the square cannot be walked onto");
         if (f.type == FlagTypeReturnSquare && f.amount >= kReturn)
             return Fail(error, f.where, "return points are 1.." + std::to_string(kReturn - 1));

@@ -10,6 +10,7 @@
 #include "data/MapFileLayout.h"
 #include "tools/SampleArt.h"
 #include "tools/SampleDatafile.h"
+#include "tools/SampleFindFlags.h"
 #include "tools/SampleFlagSquares.h"
 
 namespace lnf::sample {
@@ -281,7 +282,7 @@ bool CheckMap(const SampleMap& map, const std::vector<SampleMap>& table, const B
                 return Fail(error, t.where, "a person of " + target->name + " stands on the arrival cell");
         }
     }
-    return CheckFlagSquares(map, blocks, error);
+    return CheckFlagSquares(map, blocks, error) && CheckFindFlags(map, error);
 }
 
 namespace {
@@ -350,6 +351,7 @@ bool WriteMapFile(const SampleMap& map, const std::vector<SampleMap>& table, con
         if (map.Town()) NMapBlocks[c][r].NPCUnWalkable = 1;
     }
     if (!PutFlagSquares(map, static_cast<int>(s.teleports.size()) + 1, error)) return false;
+    KeepPeopleOffFinds(map);
     PermFlags[1].Count = static_cast<int16_t>(s.teleports.size() + s.flags.size());
     PermFlags[2].Count = 0;  // no day-or-night twin
     std::vector<uint8_t> bytes;

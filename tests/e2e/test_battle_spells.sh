@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Spells in a random battle of the sample game, by key presses: the heroine of the third game,
 # a mage, meets monsters on the grass beside her start (developer level 1 starts a battle on
-# every step), casts Fire on a monster and then Heal on herself, and each result shows its
-# lines: "<caster> casts Fire." with the damage line, then "<caster> casts Heal." with the
-# heal line naming her. The texts are recognised by their glyphs: the spell's name as the
-# spell window draws it, and the heroine's name as the command window draws it.
+# every step), casts Heal on herself and then Fire on a monster (the order keeps the battle
+# going after the first cast), and each result shows its lines: "<caster> casts Heal." with the
+# heal line naming her, then "<caster> casts Fire." with the damage line. The texts are
+# recognised by their glyphs: the spell's name as the spell window draws it, and the
+# heroine's name as the command window draws it.
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
@@ -48,6 +49,14 @@ if cmd == 'mask':
     img = load(sys.argv[2])
     x, y, w, h = map(int, sys.argv[3:7])
     print(mask(img, x, y, w, h, WHITE if sys.argv[7] == 'white' else CYAN))
+elif cmd == 'chars':
+    # chars PNG X Y: how many 8 x 8 cells of white text follow one another from (X, Y)
+    img = load(sys.argv[2])
+    x, y = int(sys.argv[3]), int(sys.argv[4])
+    n = 0
+    while n < 12 and '1' in mask(img, x + 8 * n, y, 8, 8, WHITE):
+        n += 1
+    print(n)
 elif cmd == 'count':
     # count PNG X Y W H white|cyan
     img = load(sys.argv[2])
@@ -56,6 +65,28 @@ elif cmd == 'count':
 EOF
 mask() { python3 "$WORK/glyphs.py" mask "$@"; }
 lit() { python3 "$WORK/glyphs.py" count "$@"; }
+chars() { python3 "$WORK/glyphs.py" chars "$@"; }
+
+# The command under the cursor is drawn in white at (15, 355); the heroine's commands are
+# Attack, Magic, Item and Run, told apart by their lengths. Moves the cursor onto Magic (5
+# letters) from the top, checking each step, so a press taken twice is put right.
+to_magic() {
+    local i
+    for i in 1 2 3 4; do
+        shot "$WORK/now.png"
+        [ "$(chars "$WORK/now.png" 15 355)" -eq 6 ] && break
+        press Up
+    done
+    for i in 1 2 3 4; do
+        shot "$WORK/now.png"
+        case "$(chars "$WORK/now.png" 15 355)" in
+            5) return 0 ;;
+            6) press Down ;;
+            *) press Up ;;
+        esac
+    done
+    fail "the cursor did not reach Magic"
+}
 
 # wait_for WHAT SECONDS CONDITION...: screenshots every 0.2 s until the condition (a command
 # run on $WORK/now.png) holds.
@@ -94,55 +125,48 @@ wait_for "the battle's opening" 10 opening
 cp "$WORK/now.png" "$WORK/opening.png"
 press Return 0.5
 
-# Her first turn: Magic (the second command), the spell list on its first spell (Heal).
+# Her first turn: Magic (the second command), the spell list on its first spell, Heal.
 wait_for "the heroine's first turn" 30 her_turn
 name=$(mask "$WORK/now.png" 25 335 32 8 cyan)
-press Down
-shot "$WORK/magic.png"
-magic=$(mask "$WORK/magic.png" 15 355 40 8 white)
+to_magic
 press Return
 shot "$WORK/list_heal.png"
 heal=$(mask "$WORK/list_heal.png" 15 415 32 8 white)
 [ "$(lit "$WORK/list_heal.png" 15 415 32 8 white)" -gt 20 ] || fail "no spell in the spell window"
-press Down
-shot "$WORK/list_fire.png"
-fire=$(mask "$WORK/list_fire.png" 15 415 32 8 white)
-[ "$fire" != "$heal" ] || fail "Down did not move to the second spell"
 
-# Fire on the first monster: "<name> casts Fire." and its damage line.
-press Return
-press Return 0.2
-fire_shown() {
-    [ "$(mask "$WORK/now.png" 233 335 32 8 white)" = "$fire" ] &&
-        [ "$(lit "$WORK/now.png" 145 345 200 8 white)" -gt 40 ]
-}
-wait_for "the Fire result" 10 fire_shown
-cp "$WORK/now.png" "$WORK/fire_result.png"
-white_name=$(mask "$WORK/now.png" 145 335 32 8 white)
-[ "$white_name" = "$name" ] ||
-    fail "the Fire result does not begin with the heroine's name"
-note "ok: Fire cast on a monster, its result shown"
-
-# Her next turn: Magic again (the cursor may still be on it), Heal on herself.
-wait_for "the heroine's second turn" 60 her_turn
-for _ in 1 2 3 4; do
-    [ "$(mask "$WORK/now.png" 15 355 40 8 white)" = "$magic" ] && break
-    press Down
-    shot "$WORK/now.png"
-done
-[ "$(mask "$WORK/now.png" 15 355 40 8 white)" = "$magic" ] || fail "Magic not found again"
-press Return
-shot "$WORK/list_again.png"
-[ "$(mask "$WORK/list_again.png" 15 415 32 8 white)" = "$heal" ] || fail "the list does not open on Heal"
+# Heal on herself (the ally cursor starts on her): "<name> casts Heal." and "<name> regains...".
 press Return
 press Return 0.2
 heal_shown() {
     [ "$(mask "$WORK/now.png" 233 335 32 8 white)" = "$heal" ] &&
-        [ "$(mask "$WORK/now.png" 145 345 32 8 white)" = "$white_name" ]
+        [ "$(mask "$WORK/now.png" 145 335 32 8 white)" = "$name" ] &&
+        [ "$(mask "$WORK/now.png" 145 345 32 8 white)" = "$name" ]
 }
 wait_for "the Heal result" 10 heal_shown
 cp "$WORK/now.png" "$WORK/heal_result.png"
 note "ok: Heal cast on the heroine, its result names her"
+
+# Her next turn: Magic again, the second spell, Fire, on the
+# first monster: "<name> casts Fire." and its damage line.
+wait_for "the heroine's second turn" 60 her_turn
+to_magic
+press Return
+shot "$WORK/list_again.png"
+[ "$(mask "$WORK/list_again.png" 15 415 32 8 white)" = "$heal" ] || fail "the list does not open on Heal"
+press Down
+shot "$WORK/list_fire.png"
+fire=$(mask "$WORK/list_fire.png" 15 415 32 8 white)
+[ "$fire" != "$heal" ] || fail "Down did not move to the second spell"
+press Return
+press Return 0.2
+fire_shown() {
+    [ "$(mask "$WORK/now.png" 233 335 32 8 white)" = "$fire" ] &&
+        [ "$(mask "$WORK/now.png" 145 335 32 8 white)" = "$name" ] &&
+        [ "$(lit "$WORK/now.png" 145 345 200 8 white)" -gt 40 ]
+}
+wait_for "the Fire result" 10 fire_shown
+cp "$WORK/now.png" "$WORK/fire_result.png"
+note "ok: Fire cast on a monster, its result shown"
 
 # Esc ends the program in developer mode, in battle too (after the result's pause).
 for _ in $(seq 20); do
@@ -151,4 +175,4 @@ for _ in $(seq 20); do
 done
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc"
-note "battle spells: Fire on a monster and Heal on a member, both results shown"
+note "battle spells: Heal on a member and Fire on a monster, both results shown"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Walking the sample world in a real window: from the start to the town entrance, into the
-# town, to a person (faced and talked to), into a wall, out of the town again, and to the
-# ship, which is boarded and sailed once the game has given it. Driven by key presses under
-# Xvfb; every stage is checked on a screenshot.
+# town, to the boatman (faced and talked to: his talk gives the ship), into a wall, out of the
+# town again, and to the ship, which is boarded and sailed. Driven by key presses under Xvfb;
+# every stage is checked on a screenshot.
 #
 # The checks read the map view tile by tile (32 x 32 pixels; the player stands on screen tile
 # column 10, row 7): a step shows as the whole view moving by one tile, a refused step as a
@@ -257,7 +257,7 @@ python3 -c "import sys; sys.exit(0 if $share2 < 0.15 and $share2 < 0.5 * $still2
 echo "ok: left the town, one tile below the entrance"
 
 # Toward the beach beside the ship: six steps down, seven right; the ship's water lies five
-# tiles to the right. It shows the ship only once its owner's speech has given it.
+# tiles to the right. The ship shows there once its owner's speech has given it.
 for _ in 1 2 3 4 5 6; do press Down 0.35; done
 for _ in 1 2 3 4 5 6 7; do press Right 0.35; done
 take
@@ -273,13 +273,7 @@ same "$beach" 10 5 10 10 && ! same "$beach" 9 5 10 5 ||
     fail "the walk did not end on the beach beside the ship"
 echo "ok: on the beach beside the ship"
 
-if [ "$ship" = 0 ]; then
-    step Right 0 0 "without the ship the water refuses the step" still
-    quit_game
-    echo "SKIP: the ship has not been given (no speech gives vehicles yet): boarding and"
-    echo "      sailing are checked by the unit tests only"
-    exit 77
-fi
+[ "$ship" = 1 ] || fail "the boatman's talk did not give the ship"
 step Right -1 0 "boarding the ship" still
 step Right -1 0 "sailing" still
 step Right -1 0 "sailing on" still

@@ -232,20 +232,20 @@ TEST(MapView, DawnUsesTheDuskSheetsAndIndoorsRestoresTheTimeOfDay) {
     EXPECT_EQ(3, DayTime);
 }
 
-// A door's Amount is both its key item and its picture: only pictures 1..7 exist, any other
-// Amount draws no picture (the door still blocks).
-TEST(MapView, DoorPicturesOutsideTheTableDrawNothing) {
+// A door's Amount is both its key item and its picture: keys past the seven pictures take
+// them in turn (8 is picture 1), and a door without a key item draws none (it still blocks).
+TEST(MapView, DoorPicturesOfEveryKey) {
     struct Case {
         int amount;
-        bool drawn;
-    } cases[] = {{1, true}, {7, true}, {0, false}, {8, false}, {9, false}, {255, false}, {-1, false}};
+        int picture;  // 0: none
+    } cases[] = {{1, 1}, {7, 7}, {0, 0}, {8, 1}, {9, 2}, {15, 1}, {255, 3}, {-1, 0}};
     for (const Case& c : cases) {
         WorldScene();
         PermFlags[3].Amount = static_cast<int16_t>(c.amount);  // the locked door on [256][252]
         ClearCanvas();
         PaintBackground();
-        const Rgb expected = c.drawn ? Colour(test::KindColour(4, 9 + c.amount, 1))
-                                     : Layer1(1 + (256 + 504) % 5, 1);
+        const Rgb expected = c.picture ? Colour(test::KindColour(4, 9 + c.picture, 1))
+                                       : Layer1(1 + (256 + 504) % 5, 1);
         EXPECT_EQ(expected, TileCentre(16, 10)) << "door picture " << c.amount;
     }
 }

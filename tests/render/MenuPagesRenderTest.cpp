@@ -357,6 +357,12 @@ TEST_F(MenuPages, EveryOtherPageAgainstItsReference) {
     EXPECT_TRUE(ShowsText(Page(MenuStageKeyItemResult), "The Moon Key glowed.", 145, 335, 255, 255, 255));
     EXPECT_TRUE(ShowsText(Page(MenuStageItemNothing), "Nothing happened.", 145, 335, 255, 255, 255));
     EXPECT_TRUE(ShowsText(Page(MenuStageDifficulty), "Game Difficulty: Easy", 400, 210, 255, 255, 255));
+    // An item's spell line names its user, as in battle; a spell book's names the spell taught.
+    EXPECT_TRUE(ShowsText(Page(MenuStageItemResult), "Brom casts Heal.", 145, 335, 255, 255, 255));
+    Menu[MenuStageItems].CommandID = test::kFireBook;
+    SetText(ResultL2, "The %s Spell has been enabled.");
+    EXPECT_TRUE(ShowsText(Page(MenuStageItemResult), "The Fire Spell has been enabled.", 145, 335,
+                          255, 255, 255));
     BattleLogic[2].Dead = 0;
     Party[2].MapCommandsIDCount = 0;
     EXPECT_TRUE(ShowsText(Page(MenuStageAbilities), "No Abilities", 465, 50, 255, 128, 0));

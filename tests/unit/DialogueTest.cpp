@@ -16,6 +16,7 @@
 #include "engine/Maps.h"
 #include "field/Dialogue.h"
 #include "field/Field.h"
+#include "field/FieldOverlays.h"
 #include "tests/unit/FieldFixture.h"
 #include "tests/unit/MapFixture.h"
 
@@ -205,20 +206,22 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
     }
 }
 
-TEST_F(Dialogue, BossFightsStartAndTheTalkEnds) {
+TEST_F(Dialogue, ABossSpeechStartsTheFight) {
     for (int type : {DialogueTypeBoss, DialogueTypeSuperBoss}) {
         SetUp();
-        Speech(10, type, 11).BossID = 42;
+        Speech(10, type, 11).BossID = 7;
         StartTalk();
         Press(ButtonConfirm);
-        EXPECT_EQ(42, BattleLogic[5].MonID);
+        EXPECT_EQ(7, BattleLogic[5].MonID);
         EXPECT_EQ(1, MonsterBattleCount);
-        EXPECT_EQ(0, Talking);
-        EXPECT_EQ(0, JoySwitch);
-        EXPECT_EQ(1, BattleBool);
         EXPECT_EQ(1, BattleStart);
+        EXPECT_EQ(1, BattleBool);
         EXPECT_EQ(1, BossFight);
         EXPECT_EQ(type == DialogueTypeSuperBoss ? 1 : 0, SuperBossFight);
+        EXPECT_EQ(0, Talking);
+        EXPECT_EQ(0, JoySwitch);
+        EXPECT_EQ(10, CurrSpeechID) << "the boss speech stays";
+        EXPECT_EQ(FaceingUp, NPC[1].Faceing) << "the boss keeps facing the player";
     }
 }
 
@@ -426,6 +429,17 @@ TEST_F(Dialogue, ThePriestSavesOnlyOnYes) {
             }
         }
     }
+}
+
+TEST_F(Dialogue, ASearchEndsATalkAndItsFailedSaveMessage) {
+    Speech(10, DialogueTypePlain, 11);
+    StartTalk();
+    SaveFailedShown = true;
+    Press(ButtonSearch);
+    EXPECT_EQ(0, Talking);
+    EXPECT_EQ(FaceingUp, NPC[1].Faceing) << "the person is not turned back";
+    PaintSearchDoorSpeech();
+    EXPECT_FALSE(SaveFailedShown);
 }
 
 TEST_F(Dialogue, AHiddenPersonIsMarkedOnATwinOnlyWhereTheTwinHasThatPerson) {

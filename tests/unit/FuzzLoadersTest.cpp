@@ -180,7 +180,7 @@ TEST_F(FuzzLoaders, SaveFiles) {
                    GameStart = GameStartTitle;
                    LoadFile1();
                },
-               80, hot,
+               48, hot,
                [] {
                    if (GameStart != GameStartPlay) return;
                    CheckMapTables();

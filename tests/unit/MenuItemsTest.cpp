@@ -9,6 +9,7 @@
 #include "data/LNFMaps.h"
 #include "data/Text.h"
 #include "engine/Input.h"
+#include "engine/Walking.h"
 #include "tests/unit/MenuFixture.h"
 
 namespace lnf {
@@ -68,6 +69,32 @@ TEST_F(MenuItems, AHerbIsUsedOnTheChosenMember) {
     EXPECT_EQ(1, CurrTurn);
     EXPECT_EQ(3, BattleLogic[1].TargetID);
     EXPECT_EQ(2, PartyItems[kHerb].Quanity);
+}
+
+// The herb's spell heals the member of the chosen slot, without MP, and the result page names
+// the spell and the member healed.
+TEST_F(MenuItems, AHerbHealsAHurtMember) {
+    Spells[2].Effect = EffectHealHP;
+    Spells[2].MinAmount = Spells[2].MaxAmount = 30;
+    Spells[2].MPCost = 10;
+    SetText(Spells[2].SText3, "%s is healed by %i.");
+    BattleLogic[3].PartyMemberID = 2;  // Brom fights in slot 3
+    BattleLogic[2].PartyMemberID = 3;
+    PartyToBattleStats();
+    Party[2].HP = 40;
+    BattleLogic[3].HP = 40;
+    const int32_t mp = Party[1].MP;
+    Use(kHerb);
+    Menu[MenuStageItemTarget].CommandID = 3;
+    Press(ButtonConfirm);
+    EXPECT_EQ(MenuStageItemResult, MenuStage);
+    const int32_t healed = BattleLogic[1].Result;
+    EXPECT_GE(healed, 30) << "the roll, and whatever power adds";
+    EXPECT_EQ(40 + healed, Party[2].HP);
+    EXPECT_EQ(40 + healed, BattleLogic[3].HP);
+    EXPECT_EQ(100, Party[3].HP) << "not the member of party record 3";
+    EXPECT_EQ(mp, Party[1].MP) << "an item costs no MP";
+    EXPECT_STREQ("%s is healed by %i.", ResultL3);
 }
 
 TEST_F(MenuItems, ASpellBookTeachesEveryMemberRecord) {
@@ -204,6 +231,30 @@ TEST_F(MenuAbilities, TheReturnSpellAsksForAKnownPoint) {
     Press(ButtonConfirm);
     EXPECT_EQ(2, ReturnSelected);
     EXPECT_EQ(MenuStageSpellResult, MenuStage);
+}
+
+// A return square stepped on joins the return list; the return spell cast from the menu on
+// that point takes the party back to it.
+TEST_F(MenuAbilities, AReturnSquareTakesThePartyBackThere) {
+    SetText(Return[6].Name, "Lakeside");
+    FlagsCount = 4;
+    PermFlags[4].Type = FlagTypeReturnSquare;
+    PermFlags[4].Amount = 6;
+    PermFlags[4].X = 60;
+    PermFlags[4].Y = 61;
+    StandOn(2, 60, 61);
+    StepTaken();
+    ASSERT_EQ(1, SaveFiles[1].ReturnCount);
+    StandOn(2, 50, 50);
+    Spell(1, 4);  // Return
+    Press(ButtonConfirm);
+    ASSERT_EQ(MenuStageReturnTo, MenuStage);
+    Press(ButtonConfirm);
+    EXPECT_EQ(1, ReturnSelected);
+    EXPECT_EQ(MenuStageSpellResult, MenuStage);
+    EXPECT_EQ(2, LandID);
+    EXPECT_EQ(60, SpriteX);
+    EXPECT_EQ(61, SpriteY);
 }
 
 TEST_F(MenuAbilities, TheNewBattleOrderFollowsThePicks) {

@@ -1,0 +1,112 @@
+// The rename entry's keys, one per frame: Backspace, characters up to eight, Enter with one to
+// eight characters; keys typed before the entry opened, and the Enter that opened it, are not
+// taken.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "data/Codes.h"
+#include "data/Globals.h"
+#include "data/LNFMaps.h"
+#include "field/FieldOverlays.h"
+#include "field/NameEntry.h"
+#include "tests/unit/FieldFixture.h"
+
+namespace lnf {
+namespace {
+
+std::deque<int> buffer;
+bool enterDown = false;
+
+class NameEntry : public test::FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        test::MakeParty(2);
+        LeadMember = 2;
+        buffer.clear();
+        enterDown = false;
+        KeyBuffer = KeyBufferOps{[] { return !buffer.empty(); },
+                                 [] {
+                                     const int k = buffer.front();
+                                     buffer.pop_front();
+                                     return k;
+                                 },
+                                 [] { buffer.clear(); }, [] { return enterDown; }};
+    }
+    void TearDown() override { KeyBuffer = LibraryKeyBuffer(); }
+    // Opens the entry on `name` (the first frame), then types `keys`, one frame each.
+    void Type(const std::string& name, std::deque<int> keys) {
+        std::snprintf(Party[2].Name, sizeof Party[2].Name, "%s", "Mira");
+        NameLetter = name;
+        NameChange = NameChangeOpen;
+        Talking = 1, JoySwitch = 1, CurrSpeechID = 23;
+        PaintNameEntry();
+        buffer = std::move(keys);
+        while (!buffer.empty() && NameChange != NameChangeNone) PaintNameEntry();
+    }
+};
+
+TEST_F(NameEntry, KeysOneAtATime) {
+    const int BS = 8, Enter = 13;
+    const struct {
+        const char* what;
+        std::string start;
+        std::deque<int> keys;
+        std::string typed;
+        bool accepted;
+    } cases[] = {
+        {"typed and accepted", "", {'T', 'o', 'm', Enter}, "Tom", true},
+        {"Backspace", "Mira", {BS, BS, 'x', Enter}, "Mix", true},
+        {"Backspace on nothing", "", {BS, 'a', Enter}, "a", true},
+        {"Enter on nothing", "", {Enter}, "", false},
+        {"eight at most", "Abcdefgh", {'i', Enter}, "Abcdefgh", true},
+        {"a long name: no letter, no Enter until Backspace", "Abcdefghij", {'k', Enter, BS, BS, Enter},
+         "Abcdefgh", true},
+        {"blanks, control codes and codes above 127 refused", "", {' ', 9, 200 + 256, 'q', Enter}, "q", true},
+        {"a percent sign is a character", "", {'%', 's', Enter}, "%s", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Type(c.start, c.keys);
+        EXPECT_EQ(c.typed, NameLetter) << c.what;
+        EXPECT_EQ(c.accepted ? NameChangeNone : NameChangeTyping, NameChange) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(c.typed, std::string(Party[2].Name)) << c.what;
+            EXPECT_EQ(0, Talking) << c.what;
+            EXPECT_EQ(0, JoySwitch) << c.what;
+            EXPECT_EQ(0, CurrSpeechID) << c.what;
+            EXPECT_EQ(1, audio.Count(SoundSpellCast)) << c.what;
+        } else {
+            EXPECT_EQ("Mira", std::string(Party[2].Name)) << c.what;
+        }
+        audio.sounds.clear();
+    }
+}
+
+TEST_F(NameEntry, StaleKeysAreNotTaken) {
+    buffer = {'z', 13};  // typed before the entry opened
+    std::snprintf(Party[2].Name, sizeof Party[2].Name, "%s", "Mira");
+    NameLetter = "Mira";
+    NameChange = NameChangeOpen;
+    PaintNameEntry();
+    EXPECT_TRUE(buffer.empty());
+    // The Enter that opened the entry is still held: what it repeats is forgotten.
+    enterDown = true;
+    buffer = {13};
+    PaintNameEntry();
+    EXPECT_EQ(NameChangeTyping, NameChange);
+    enterDown = false;
+    PaintNameEntry();  // no key waiting: the frame goes by
+    EXPECT_EQ(NameChangeTyping, NameChange);
+    buffer = {13};
+    PaintNameEntry();
+    EXPECT_EQ(NameChangeNone, NameChange);
+    EXPECT_EQ("Mira", std::string(Party[2].Name));
+}
+
+}  // namespace
+}  // namespace lnf
