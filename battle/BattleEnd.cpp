@@ -24,21 +24,6 @@ namespace lnf {
 
 namespace {
 
-void ClearBattleStatuses() {
-    for (int s = 1; s <= kLastSummonSlot; ++s) {
-        BattleLogicDef& b = BattleLogic[s];
-        b.Result = 0;
-        b.HasteGage = 0;
-        b.DeathCounted = b.DeathCountedRound = 0;
-        b.Regened = b.RegenedRound = 0;
-        b.Blinded = 0;
-        b.Confused = b.ConfusedRound = 0;
-        b.Silenced = 0;
-        b.Stuned = b.StunedRound = 0;
-        b.Reflected = 0;
-    }
-}
-
 void PayRewards() {
     BattleOver = 1;
     long long gold = TotalGold, xp = TotalXP;
@@ -155,7 +140,7 @@ void MonstersDead() {
     EraseTempStats();
     PlaySound(SoundVictory);
     RestoreMonsters();
-    ClearBattleStatuses();
+    for (int s = 1; s <= kLastSummonSlot; ++s) ClearBattleStatuses(BattleLogic[s]);
     DisplayBattleWindows();
     if (BattleOver == 0 && ZQMode != ZQModeNoGain) PayRewards();
     LearnMonsterMagic();

@@ -27,16 +27,8 @@ constexpr int kStealOpenFrom = 40;
 
 void ClearSlot(int s) {
     BattleLogicDef& b = BattleLogic[s];
-    b.Result = 0;
-    b.HasteGage = 0;
+    ClearBattleStatuses(b);
     b.Dead = 1;
-    b.DeathCounted = b.DeathCountedRound = 0;
-    b.Regened = b.RegenedRound = 0;
-    b.Blinded = 0;
-    b.Confused = b.ConfusedRound = 0;
-    b.Silenced = 0;
-    b.Stuned = b.StunedRound = 0;
-    b.Reflected = 0;
     b.AttackNumber = b.SpellNumber = b.Mug = 0;
     b.TurnReset = b.SpellFailed = 0;
     b.ReadTurn = 0;

@@ -86,4 +86,16 @@ void SyncDeath(int slot) {
     }
 }
 
+void ClearBattleStatuses(BattleLogicDef& b) {
+    b.Result = 0;
+    b.HasteGage = 0;
+    b.DeathCounted = b.DeathCountedRound = 0;
+    b.Regened = b.RegenedRound = 0;
+    b.Blinded = 0;
+    b.Confused = b.ConfusedRound = 0;
+    b.Silenced = 0;
+    b.Stuned = b.StunedRound = 0;
+    b.Reflected = 0;
+}
+
 }  // namespace lnf

@@ -53,6 +53,11 @@ void SetSlotHP(int slot, long long hp);
 // Marks a slot dead when its HP is below 1 (HP 0), alive slots keep theirs.
 void SyncDeath(int slot);
 
+// Clears what a battle leaves on a slot: the result, the haste gauge and the passing statuses
+// (death count, regeneration, blindness, confusion, silence, stun, reflection) with their
+// rounds.
+void ClearBattleStatuses(BattleLogicDef& b);
+
 // Saturating arithmetic for rewards, damage and gauges.
 int32_t SaturateInt32(long long v);
 int16_t SaturateInt16(long long v);

@@ -26,25 +26,28 @@ int Pick(const std::vector<int>& candidates) {
     return candidates[Rand() % candidates.size()];
 }
 
+// The slots first..first+count-1 that are not dead.
+std::vector<int> Living(int first, int count) {
+    std::vector<int> v;
+    for (int s = first; s < first + count; ++s)
+        if (BattleLogic[s].Dead == 0) v.push_back(s);
+    return v;
+}
+
 std::vector<int> LivingMembers() {
-    std::vector<int> v;
-    for (int s = 1; s <= MemberSlots() && s <= PartyCharCount; ++s)
-        if (BattleLogic[s].Dead == 0) v.push_back(s);
-    return v;
+    const int count = MemberSlots() < PartyCharCount ? MemberSlots() : PartyCharCount;
+    return Living(kFirstMemberSlot, count);
 }
+std::vector<int> LivingMonsters() { return Living(kFirstMonsterSlot, MonsterSlots()); }
+std::vector<int> LivingSummons() { return Living(kFirstSummonSlot, SummonSlots()); }
 
-std::vector<int> LivingMonsters() {
-    std::vector<int> v;
-    for (int s = kFirstMonsterSlot; s < kFirstMonsterSlot + MonsterSlots(); ++s)
-        if (BattleLogic[s].Dead == 0) v.push_back(s);
-    return v;
-}
-
-std::vector<int> LivingSummons() {
-    std::vector<int> v;
-    for (int s = kFirstSummonSlot; s < kFirstSummonSlot + SummonSlots(); ++s)
-        if (BattleLogic[s].Dead == 0) v.push_back(s);
-    return v;
+// The slot of `first`..`last` with the fewest HP, starting from `from` (the earlier slot
+// wins a tie); the dead are passed over.
+int Weakest(int from, int first, int last) {
+    int target = from;
+    for (int s = first; s <= last; ++s)
+        if (BattleLogic[s].Dead == 0 && BattleLogic[s].HP < BattleLogic[target].HP) target = s;
+    return target;
 }
 
 bool In(const std::vector<int>& v, int s) {
@@ -94,6 +97,22 @@ int SummonSpell(const MonsterDef& m) {
     return Pick(known);
 }
 
+// Any living slot in the battle up to the last living monster.
+int RandomLivingSlot() {
+    std::vector<int> living;
+    for (int s = 1; s <= MonL && s <= kLastMonsterSlot; ++s)
+        if (AliveInBattle(s)) living.push_back(s);
+    return Pick(living);
+}
+
+// A spell aimed at `target` goes on to `stage`; false when there is no target.
+bool AimAt(BattleLogicDef& a, int target, int stage) {
+    if (target == 0) return false;
+    a.TargetID = static_cast<int16_t>(target);
+    BattleStage = static_cast<int16_t>(stage);
+    return true;
+}
+
 // Target, stage and further targets of a monster's spell; false for a target code the
 // monster cannot use.
 bool AimMonsterSpell(BattleLogicDef& a, int spell) {
@@ -123,19 +142,10 @@ bool AimMonsterSpell(BattleLogicDef& a, int spell) {
             stage = BattleStageMonsterAllSpellResult;
             a.SpellNumber = static_cast<int16_t>(CharC + MonC - 1 + (SummonActivated == 1 ? SummonBattleCount : 0));
             break;
-        case TargetRandom: {
-            std::vector<int> living;
-            for (int s = 1; s <= MonL && s <= kLastMonsterSlot; ++s)
-                if (AliveInBattle(s)) living.push_back(s);
-            target = Pick(living);
-            break;
-        }
+        case TargetRandom: target = RandomLivingSlot(); break;
         default: return false;
     }
-    if (target == 0) return false;
-    a.TargetID = static_cast<int16_t>(target);
-    BattleStage = static_cast<int16_t>(stage);
-    return true;
+    return AimAt(a, target, stage);
 }
 
 bool AimSummonSpell(BattleLogicDef& a, int spell) {
@@ -159,19 +169,10 @@ bool AimSummonSpell(BattleLogicDef& a, int spell) {
             stage = BattleStageSummonAllSpellResult;
             a.SpellNumber = static_cast<int16_t>(CharC + MonC - 1);
             break;
-        case TargetRandom: {
-            std::vector<int> living;
-            for (int s = 1; s <= MonL && s <= kLastMonsterSlot; ++s)
-                if (AliveInBattle(s)) living.push_back(s);
-            target = Pick(living);
-            break;
-        }
+        case TargetRandom: target = RandomLivingSlot(); break;
         default: return false;
     }
-    if (target == 0) return false;
-    a.TargetID = static_cast<int16_t>(target);
-    BattleStage = static_cast<int16_t>(stage);
-    return true;
+    return AimAt(a, target, stage);
 }
 
 // A caster's attack target: the front slots are struck more often.
@@ -185,13 +186,30 @@ int CasterAttackTarget() {
     return r2 <= 4 ? SummonOrMember() : MemberDraw(Mod(CharL) + CharF);
 }
 
+// The opening of a monster's or summon's turn: its marker, its side, the living ranges.
+BattleLogicDef& BeginTurn(int16_t side) {
+    MonTurn();
+    BattleLogicDef& a = BattleLogic[CurrTurn];
+    a.CharorMon = side;
+    a.SpellFailed = 0;
+    FindAlive();
+    return a;
+}
+
+// A caster's roll 1..10, kept as the slot's result: a half caster casts on a roll up to
+// `halfUpTo`, a full caster on one above `fullAbove`.
+bool CastsSpell(BattleLogicDef& a, bool halfCaster, int halfUpTo, int fullAbove) {
+    const int r = Mod(10) + 1;
+    a.Result = r;
+    const bool spell = halfCaster ? r <= halfUpTo : r > fullAbove;
+    a.AIResult = spell ? AIResultSpell : AIResultAttack;
+    return spell;
+}
+
 int HunterTarget() {
     const int r = Mod(30) + 1;
     if (r > 10) return MemberDraw(Mod(CharL) + 1);
-    int target = CharL;
-    for (int s = 1; s <= MemberSlots(); ++s)
-        if (BattleLogic[s].Dead == 0 && BattleLogic[s].HP < BattleLogic[target].HP) target = s;
-    return MemberDraw(target);
+    return MemberDraw(Weakest(CharL, 1, MemberSlots()));
 }
 
 }  // namespace
@@ -201,21 +219,13 @@ int MonsterDraw(int first) { return Draw(LivingMonsters(), first); }
 int SummonDraw(int first) { return Draw(LivingSummons(), first); }
 
 void MonsterTurn() {
-    MonTurn();
-    BattleLogicDef& a = BattleLogic[CurrTurn];
-    a.CharorMon = CharorMonMonster;
-    a.SpellFailed = 0;
-    FindAlive();
+    BattleLogicDef& a = BeginTurn(CharorMonMonster);
     const MonsterDef& m = MonsterOf(CurrTurn);
     const int stage = BattleStageMonsterAttackResult;
     switch (m.MonsterType) {
         case MonsterTypeHalfCaster:
         case MonsterTypeCaster: {
-            const int r = Mod(10) + 1;
-            a.Result = r;
-            const bool spell = m.MonsterType == MonsterTypeHalfCaster ? r <= 5 : r > 4;
-            a.AIResult = spell ? AIResultSpell : AIResultAttack;
-            if (spell) {
+            if (CastsSpell(a, m.MonsterType == MonsterTypeHalfCaster, 5, 4)) {
                 const int s = MonsterSpell(m);
                 if (s > 0 && AimMonsterSpell(a, s)) {
                     a.FinalSpellsID = static_cast<int16_t>(s);
@@ -242,21 +252,13 @@ void MonsterTurn() {
 }
 
 void SummonTurn() {
-    MonTurn();
-    BattleLogicDef& a = BattleLogic[CurrTurn];
-    a.CharorMon = CharorMonSummon;
-    a.SpellFailed = 0;
-    FindAlive();
+    BattleLogicDef& a = BeginTurn(CharorMonSummon);
     const MonsterDef& m = MonsterOf(CurrTurn);
     const int stage = BattleStageSummonAttackResult;
     switch (m.MonsterType) {
         case MonsterTypeHalfCaster:
         case MonsterTypeCaster: {
-            const int r = Mod(10) + 1;
-            a.Result = r;
-            const bool spell = m.MonsterType == MonsterTypeHalfCaster ? r <= 2 : r > 2;
-            a.AIResult = spell ? AIResultSpell : AIResultAttack;
-            if (spell) {
+            if (CastsSpell(a, m.MonsterType == MonsterTypeHalfCaster, 2, 2)) {
                 const int s = SummonSpell(m);
                 a.Level = s > 0 ? 1 : 0;
                 if (s > 0 && AimSummonSpell(a, s)) {
@@ -272,10 +274,8 @@ void SummonTurn() {
         }
         case MonsterTypeHunter: {
             const int r = Mod(10) + 1;
-            int target = MonL;
-            if (r >= 6)
-                for (int s = kFirstMonsterSlot; s < kFirstMonsterSlot + MonsterSlots(); ++s)
-                    if (BattleLogic[s].Dead == 0 && BattleLogic[s].HP < BattleLogic[target].HP) target = s;
+            const int last = kFirstMonsterSlot + MonsterSlots() - 1;
+            const int target = r >= 6 ? Weakest(MonL, kFirstMonsterSlot, last) : MonL;
             Attack(a, MonsterDraw(target), stage);
             return;
         }

@@ -46,19 +46,6 @@ int PickedSlot(int level) {
 int WorkingSlot() { return Member(CurrTurn) ? CurrTurn : 0; }
 PartyDef* WorkingMember() { return Member(CurrTurn); }
 
-int16_t* EquipmentSlot(PartyDef& m, int slot) {
-    switch (slot) {
-        case 1: return &m.Weapon;
-        case 2: return &m.Armor;
-        case 3: return &m.Shield;
-        case 4: return &m.Helmet;
-        case 5: return &m.Waist;
-        case 6: return &m.RRing;
-        case 7: return &m.LRing;
-        default: return nullptr;
-    }
-}
-
 int WornItem(const PartyDef& m, int slot) {
     const int16_t* worn = EquipmentSlot(const_cast<PartyDef&>(m), slot);
     return worn ? *worn : 0;

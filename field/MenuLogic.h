@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/LNFMaps.h"
+#include "party/Lookups.h"
 
 namespace lnf::menu {
 
@@ -30,7 +31,7 @@ int WorkingSlot();
 PartyDef* WorkingMember();
 
 // An equipment slot 1..7 of a member (1 weapon .. 7 left ring), or nullptr.
-int16_t* EquipmentSlot(PartyDef& m, int slot);
+using party::EquipmentSlot;
 int WornItem(const PartyDef& m, int slot);  // 0 for an empty slot or one outside 1..7
 // The equipment type an equipment slot takes: its number, a ring for slot 7.
 int SlotEquipmentType(int slot);

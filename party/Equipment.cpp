@@ -10,26 +10,12 @@
 
 namespace lnf {
 
+using party::EquipmentSlot;
 using party::ItemOf;
 using party::Saturate16;
 using party::Saturate32;
 
 namespace {
-
-// The seven equipment slots in the order every rule visits them, numbered as the slot list of
-// the equipment menu (1 weapon .. 7 left ring).
-int16_t* EquipmentSlot(PartyDef& m, int slot) {
-    switch (slot) {
-        case 1: return &m.Weapon;
-        case 2: return &m.Armor;
-        case 3: return &m.Shield;
-        case 4: return &m.Helmet;
-        case 5: return &m.Waist;
-        case 6: return &m.RRing;
-        case 7: return &m.LRing;
-        default: return nullptr;
-    }
-}
 
 // The value of each linked skill of an item, by link slot 1..8 (entry 0 unused).
 void LinkedSkills(const ItemDef& item, uint8_t (&skills)[9]) {

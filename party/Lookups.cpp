@@ -58,4 +58,17 @@ void AddToBag(int itemId, int amount) {
     PartyItems[itemId].Quanity = Saturate16(int64_t{PartyItems[itemId].Quanity} + amount);
 }
 
+int16_t* EquipmentSlot(PartyDef& m, int slot) {
+    switch (slot) {
+        case 1: return &m.Weapon;
+        case 2: return &m.Armor;
+        case 3: return &m.Shield;
+        case 4: return &m.Helmet;
+        case 5: return &m.Waist;
+        case 6: return &m.RRing;
+        case 7: return &m.LRing;
+        default: return nullptr;
+    }
+}
+
 }  // namespace lnf::party

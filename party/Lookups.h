@@ -45,6 +45,10 @@ void CopyText(char* dst, std::size_t dstSize, const char* src, std::size_t srcSi
 int16_t Saturate16(int64_t value);
 int32_t Saturate32(int64_t value);
 
+// The seven equipment slots in the order every rule visits them, numbered as the slot list of
+// the equipment menu (1 weapon .. 7 left ring); nullptr outside 1..7.
+int16_t* EquipmentSlot(PartyDef& m, int slot);
+
 // Adds to a bag quantity, saturating; ids outside 1..1000 are ignored.
 void AddToBag(int itemId, int amount);
 
