@@ -161,6 +161,18 @@ void FoeAttackResult(bool counters) {
 
 bool Dead(int s) { return IsBattleSlot(s) && BattleLogic[s].Dead != 0; }
 
+// The slot after `t`, passing over one dead slot.
+int NextSlot(int t) {
+    ++t;
+    return Dead(t) ? t + 1 : t;
+}
+
+// The next monster of a spell on many after `t`, held to the last living one.
+int NextMonster(int t) {
+    if (t < MonL) t = NextSlot(t);
+    return t > MonL ? MonL : t;
+}
+
 }  // namespace
 
 void NextTarget(int stage) {
@@ -175,30 +187,20 @@ void NextTarget(int stage) {
         case BattleStageGroupSpellResult:
         case BattleStageSummonGroupSpellResult:
             if (member) {
-                ++t;
-                if (Dead(t)) ++t;
+                t = NextSlot(t);
                 if (t > CharL && SummonBattleCount > 0) t = kFirstSummonSlot;
             } else {
-                if (t < MonL) {
-                    ++t;
-                    if (Dead(t)) ++t;
-                }
-                if (t > MonL) t = MonL;
+                t = NextMonster(t);
             }
             break;
         case BattleStageAllSpellResult:
         case BattleStageMonsterAllSpellResult:
         case BattleStageSummonAllSpellResult:
             if (member) {
-                ++t;
-                if (Dead(t)) ++t;
+                t = NextSlot(t);
                 if (t > CharL) t = MonF;
             } else {
-                if (t < MonL) {
-                    ++t;
-                    if (Dead(t)) ++t;
-                }
-                if (t > MonL) t = MonL;
+                t = NextMonster(t);
             }
             break;
         case BattleStageMonsterGroupSpellResult:
