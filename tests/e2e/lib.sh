@@ -161,3 +161,58 @@ expect_no_colour() {
 
 # The CPU time (user + system, in clock ticks) the process has used.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Keeps the screenshots of a failed run in <build>/e2e-$1 for a look (of every run when the test
+# calls keep_shots at its end).
+SHOTS_NAME=""
+keep_shots() {
+    rm -rf "$BINARY_DIR/e2e-$SHOTS_NAME" && mkdir -p "$BINARY_DIR/e2e-$SHOTS_NAME" &&
+        cp "$WORK"/*.png "$BINARY_DIR/e2e-$SHOTS_NAME/" 2>/dev/null || true
+}
+keep_shots_on_failure() {
+    SHOTS_NAME=$1
+    trap keep_shots ERR
+    eval "original_$(declare -f fail)"
+    fail() { keep_shots; original_fail "$@"; }
+}
+
+# Waits up to $2 seconds for the box to hold at least `min` pixels of the colour; the last
+# screenshot is left in $1. Arguments: png limit what min x y w h r g b.
+wait_colour() {
+    local png=$1 limit=$2 what=$3 min=$4 x=$5 y=$6 w=$7 h=$8 r=$9 g=${10} b=${11} i n=0
+    for i in $(seq $((limit * 4))); do
+        shot "$png"
+        n=$(count_colour "$png" "$x" "$y" "$w" "$h" "$r" "$g" "$b")
+        [ "$n" -ge "$min" ] && return 0
+        sleep 0.25
+    done
+    fail "$what: $n pixels of rgb($r,$g,$b) in ${w}x${h}+${x}+${y} after $limit s"
+}
+
+# The sample game on a private display, windowed and silent, up to its window.
+start_windowed_game() {
+    start_xvfb
+    make_game_dir
+    set_audio_off 1
+    set_windowed_mode 1
+    start_game "$@"
+    wait_window 20
+}
+
+# Game 1, New Game, the first difficulty, then Confirm through the story into the field.
+enter_field() {
+    press Return
+    press Return
+    press Return 1
+    press Return 1.5
+}
+
+# The status page of the hero (battle slot 1), from the field; the page is left in $1.
+open_status() {
+    press m
+    wait_colour "$WORK/menu.png" 5 "main menu on Status" 40 310 125 48 8 255 255 255
+    press Return 0.8
+    wait_colour "$WORK/who.png" 5 "status member list" 20 400 120 80 8 255 255 255
+    press Return 0.8
+    wait_colour "$1" 5 "status page" 40 200 80 80 8 255 255 255
+}

@@ -5,53 +5,17 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert
 
-# The screenshots of a failed run are kept in <build>/e2e-battle for a look.
-keep_shots() {
-    rm -rf "$BINARY_DIR/e2e-battle" && mkdir -p "$BINARY_DIR/e2e-battle" &&
-        cp "$WORK"/*.png "$BINARY_DIR/e2e-battle/" 2>/dev/null || true
-}
-trap keep_shots ERR
-eval "original_$(declare -f fail)"
-fail() { keep_shots; original_fail "$@"; }
+# The screenshots of a failed run (of every run with LNF_KEEP_SHOTS=1) are kept in
+# <build>/e2e-battle for a look.
+keep_shots_on_failure battle
 
 white() { count_colour "$1" "$2" "$3" "$4" 8 255 255 255; }
 
-# Waits up to $2 seconds for the box to hold at least `min` pixels of the colour; the last
-# screenshot is left in $1. Arguments: png limit what min x y w h r g b.
-wait_colour() {
-    local png=$1 limit=$2 what=$3 min=$4 x=$5 y=$6 w=$7 h=$8 r=$9 g=${10} b=${11} i n=0
-    for i in $(seq $((limit * 4))); do
-        shot "$png"
-        n=$(count_colour "$png" "$x" "$y" "$w" "$h" "$r" "$g" "$b")
-        [ "$n" -ge "$min" ] && return 0
-        sleep 0.25
-    done
-    fail "$what: $n pixels of rgb($r,$g,$b) in ${w}x${h}+${x}+${y} after $limit s"
-}
-
-# The status page of the hero, from the field.
-open_status() {
-    press m
-    wait_colour "$WORK/menu.png" 5 "main menu on Status" 40 310 125 48 8 255 255 255
-    press Return 0.8
-    wait_colour "$WORK/who.png" 5 "status member list" 20 400 120 80 8 255 255 255
-    press Return 0.8
-    wait_colour "$1" 5 "status page" 40 200 80 80 8 255 255 255
-}
-
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-start_game
-wait_window 20
+start_windowed_game
 sleep 1.5
 
 # Game 1, New Game, the first difficulty, then Confirm through the story into the field.
-press Return
-press Return
-press Return 1
-press Return 1.5
+enter_field
 open_status "$WORK/status_before.png"
 press x 0.6
 press x 0.6

@@ -6,12 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-start_game
-wait_window 20
+start_windowed_game
 sleep 1.5
 
 # Game selection: the question in purple, the first game in red, the others in grey.
