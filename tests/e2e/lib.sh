@@ -216,3 +216,39 @@ open_status() {
     press Return 0.8
     wait_colour "$1" 5 "status page" 40 200 80 80 8 255 255 255
 }
+
+# Screenshots and saves compared by tile: python3 "$TILES" same|place ... (see tiles.py).
+TILES=$SOURCE_DIR/tests/e2e/tiles.py
+
+# A press and the wait after it (0.6 s unless given).
+hold() { press "$1" "${2:-0.6}"; }
+# A short press: the developer keys act on every poll that finds them down.
+dev_tap() {
+    xdotool keydown "$1"
+    sleep 0.04
+    xdotool keyup "$1"
+    sleep 0.4
+}
+developer_level_3() { for _ in 1 2 3; do dev_tap F1; done; }
+# One step: a press shorter than a step takes exactly one.
+one_step() {
+    xdotool keydown "$1"
+    sleep 0.04
+    xdotool keyup "$1"
+    sleep 0.7
+}
+# The selection screen to the title of the first game.
+to_title() { hold Return 1; }
+# From the title: New Game, Normal, then Confirm through the story until play shows.
+start_play() {
+    hold Return 0.8   # New Game
+    hold Return 1     # Normal
+    local i colours
+    for i in 1 2 3 4 5; do
+        hold Return 1.5  # the story, then play
+        shot "$WORK/probe.png"
+        colours=$(/usr/bin/convert "$WORK/probe.png" -format %k info:)
+        [ "$colours" -gt 8 ] && return 0
+    done
+    fail "play did not start"
+}
