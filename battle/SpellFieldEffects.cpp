@@ -1,6 +1,5 @@
 // The spell effects that act on the world rather than on a combatant: the return to a known
 // place, the way back outside, the last return square, the repel and the light.
-#include <cstddef>
 
 #include "battle/SpellRules.h"
 #include "data/Codes.h"
@@ -31,15 +30,7 @@ void LeaveVehicleSprite() {
 bool Arrive(int target) {
     if (target < 1 || target >= kMapValues || MapValues[target].Name[0] == '\0') return false;
     if (target == LandID) return true;
-    const MapValueDef& map = MapValues[target];
-    char name[sizeof map.Name + 1];
-    for (std::size_t i = 0; i < sizeof map.Name; ++i) name[i] = map.Name[i];
-    name[sizeof map.Name] = '\0';
-    const int before = LandID;
-    LandID = target;
-    const bool loaded = map.Size == 0 ? LoadMap(name) : LoadNMap(name);
-    if (!loaded) LandID = before;
-    return loaded;
+    return LoadMapRecord(target);
 }
 
 // Darkness after the move, as after a teleport square: none outside, dark inside.

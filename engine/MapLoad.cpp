@@ -237,4 +237,17 @@ void ClearMap() {
         }
 }
 
+bool LoadMapRecord(int target) {
+    // The name may fill its array without a terminator, so it is copied into one that has one.
+    const MapValueDef& map = MapValues[target];
+    char name[sizeof map.Name + 1];
+    for (std::size_t i = 0; i < sizeof map.Name; ++i) name[i] = map.Name[i];
+    name[sizeof map.Name] = '\0';
+    const int before = LandID;
+    LandID = target;
+    const bool loaded = map.Size == 0 ? LoadMap(name) : LoadNMap(name);
+    if (!loaded) LandID = before;
+    return loaded;
+}
+
 }  // namespace lnf

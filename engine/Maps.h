@@ -13,6 +13,9 @@ namespace lnf {
 // result is false.
 bool LoadMap(const char* MapName);   // a 500 x 500 world map
 bool LoadNMap(const char* MapName);  // a 100 x 100 town map
+// Map record `target` (1..kMapValues-1) loaded by the loader its size asks for, LandID set to
+// it; false, with LandID as it was, when the map cannot be loaded.
+bool LoadMapRecord(int target);
 void LoadFlags();                    // re-applies the saved door and people state, then Loaddat
 bool Loaddat();                      // LNFData/LNC.dat into Blocks1 and Blocks2
 void ClearMap();                     // every world cell: layer 1 PlaceID1, layer 2 empty

@@ -54,20 +54,6 @@ void SoundAndPause() {
     if (night) TeleportPause(kNightTeleportPause);
 }
 
-// Loads map `target` by the loader its size asks for. The name may fill its array without a
-// terminator, so it is copied into one that has one.
-bool LoadTarget(int target) {
-    const MapValueDef& map = MapValues[target];
-    char name[sizeof map.Name + 1];
-    for (std::size_t i = 0; i < sizeof map.Name; ++i) name[i] = map.Name[i];
-    name[sizeof map.Name] = '\0';
-    const int before = LandID;
-    LandID = target;
-    const bool loaded = map.Size == 0 ? LoadMap(name) : LoadNMap(name);
-    if (!loaded) LandID = before;
-    return loaded;
-}
-
 }  // namespace
 
 void LinkSteps() {
@@ -85,7 +71,7 @@ void LinkSteps() {
         if (!TargetOnMap(MapValues[target], flag.TX, flag.TY)) continue;
 
         SoundAndPause();
-        if (target != LandID && !LoadTarget(target)) continue;  // the party stays where it is
+        if (target != LandID && !LoadMapRecord(target)) continue;  // the party stays where it is
         SpriteX = flag.TX;
         SpriteY = flag.TY;
 
