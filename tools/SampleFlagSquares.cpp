@@ -14,23 +14,6 @@ bool Fail(std::string& error, const Where& where, const std::string& message) {
     return false;
 }
 
-bool ParsePlace(const std::string& word, Position& p) {
-    p = Position();
-    if (word.size() == 2 && word[0] == '@') {
-        p.marker = true;
-        p.symbol = word[1];
-        return true;
-    }
-    const std::size_t comma = word.find(',');
-    long long c = 0, r = 0;
-    if (comma == std::string::npos || !ParseInt(word.substr(0, comma), c) ||
-        !ParseInt(word.substr(comma + 1), r))
-        return false;
-    p.column = static_cast<int>(c);
-    p.row = static_cast<int>(r);
-    return true;
-}
-
 int TypeOf(const std::string& directive) {
     if (directive == "chest") return FlagTypeItemChest;
     if (directive == "hidden") return FlagTypeHiddenItem;
@@ -54,7 +37,7 @@ bool ReadFlagSquare(const std::string& directive, const std::vector<std::string>
     f.type = type;
     f.where = where;
     long long n = 0;
-    if (words.size() != 3 || !ParsePlace(words[1], f.at) || !ParseInt(words[2], n) || n < 1 ||
+    if (words.size() != 3 || !ParsePosition(words[1], f.at) || !ParseInt(words[2], n) || n < 1 ||
         n > 32767)
         return Fail(error, where, "expected \"" + directive + " @X|col,row N\" with N 1 or more");
     f.amount = static_cast<int>(n);

@@ -93,22 +93,6 @@ bool ParseAssignment(const std::string& line, const Where& where, Assignment& a,
     return true;
 }
 
-bool ParsePosition(const std::string& word, Position& p) {
-    p = Position();
-    if (word.size() == 2 && word[0] == '@') {
-        p.marker = true;
-        p.symbol = word[1];
-        return true;
-    }
-    const std::size_t comma = word.find(',');
-    if (comma == std::string::npos) return false;
-    long long c = 0, r = 0;
-    if (!ParseInt(word.substr(0, comma), c) || !ParseInt(word.substr(comma + 1), r)) return false;
-    p.column = static_cast<int>(c);
-    p.row = static_cast<int>(r);
-    return true;
-}
-
 bool ParseFacing(const std::string& word, int& facing) {
     static const char* const names[] = {"down", "up", "right", "left"};
     for (int i = 0; i < 4; ++i)
@@ -139,6 +123,22 @@ std::vector<std::string> Words(const std::string& line) {
         i = j;
     }
     return words;
+}
+
+bool ParsePosition(const std::string& word, Position& p) {
+    p = Position();
+    if (word.size() == 2 && word[0] == '@') {
+        p.marker = true;
+        p.symbol = word[1];
+        return true;
+    }
+    const std::size_t comma = word.find(',');
+    if (comma == std::string::npos) return false;
+    long long c = 0, r = 0;
+    if (!ParseInt(word.substr(0, comma), c) || !ParseInt(word.substr(comma + 1), r)) return false;
+    p.column = static_cast<int>(c);
+    p.row = static_cast<int>(r);
+    return true;
 }
 
 bool ParseInt(const std::string& text, long long& value) {

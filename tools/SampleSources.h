@@ -69,6 +69,8 @@ struct Position {
     char symbol = 0;
     int column = 0, row = 0;
 };
+// "@S" or "12,40" into a place; false on anything else.
+bool ParsePosition(const std::string& word, Position& p);
 
 struct LegendEntry {
     char symbol = 0;
