@@ -17,35 +17,19 @@
 #include "engine/Maps.h"
 #include "tests/support/DbFixture.h"
 #include "tests/unit/MapFixture.h"
+#include "tests/unit/SampleFolderFixture.h"
 
 namespace lnf {
 namespace {
 
-class SampleGameMaps : public ::testing::Test {
+class SampleGameMaps : public test::SampleFolder {
 protected:
     void SetUp() override {
-        test::StartHeadlessLibrary();
-        test::FillMinimalDatabase();
-        const std::string folder = std::string(LNF_BINARY_DIR) + "/sample";
-        if (::access((folder + "/LNFData/LNC.dat").c_str(), F_OK) != 0)
-            GTEST_SKIP() << "no sample game in " << folder;
-        if (!::getcwd(previous_, sizeof previous_)) previous_[0] = '\0';
-        ASSERT_EQ(0, ::chdir(folder.c_str()));
-        moved_ = true;
+        SampleFolder::SetUp();
+        if (!Ready()) return;
         ASSERT_TRUE(LoadSetupGame()) << DataError();
         DisSound = 1;
     }
-    void TearDown() override {
-        if (moved_ && previous_[0]) {
-            EXPECT_EQ(0, ::chdir(previous_));
-        }
-    }
-    static bool Load(int id) {
-        LandID = id;
-        return MapValues[id].Size == 0 ? LoadMap(MapValues[id].Name) : LoadNMap(MapValues[id].Name);
-    }
-    char previous_[4096] = {};
-    bool moved_ = false;
 };
 
 TEST_F(SampleGameMaps, EveryMapLoadsAndEveryTeleportLeadsToALoadableCell) {

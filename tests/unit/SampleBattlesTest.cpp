@@ -24,21 +24,16 @@
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 #include "tests/unit/MapFixture.h"
+#include "tests/unit/SampleFolderFixture.h"
 
 namespace lnf {
 namespace {
 
-class SampleBattles : public ::testing::Test {
+class SampleBattles : public test::SampleFolder {
 protected:
     void SetUp() override {
-        test::StartHeadlessLibrary();
-        test::FillMinimalDatabase();
-        const std::string folder = std::string(LNF_BINARY_DIR) + "/sample";
-        if (::access((folder + "/LNFData/LNC.dat").c_str(), F_OK) != 0)
-            GTEST_SKIP() << "no sample game in " << folder;
-        if (!::getcwd(previous_, sizeof previous_)) previous_[0] = '\0';
-        ASSERT_EQ(0, ::chdir(folder.c_str()));
-        moved_ = true;
+        SampleFolder::SetUp();
+        if (!Ready()) return;
         for (auto load : {LoadSetupGame, LoadItems, LoadBattleCommands, LoadSpells, LoadMonsters,
                           LoadBattles, LoadCharacters, LoadClass, LoadBase})
             ASSERT_TRUE(load()) << DataError();
@@ -48,9 +43,7 @@ protected:
         DisSound = 1;
     }
     void TearDown() override {
-        if (moved_ && previous_[0]) {
-            EXPECT_EQ(0, ::chdir(previous_));
-        }
+        SampleFolder::TearDown();
         std::memset(const_cast<char*>(key), 0, KEY_MAX);
     }
 
@@ -83,8 +76,6 @@ protected:
     }
 
     test::HostFake host;
-    char previous_[4096] = {};
-    bool moved_ = false;
 };
 
 TEST_F(SampleBattles, ANewHeroWinsTheBattlesAroundTheStartByAttacking) {

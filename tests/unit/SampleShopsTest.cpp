@@ -21,37 +21,21 @@
 #include "field/Shops.h"
 #include "tests/support/DbFixture.h"
 #include "tests/unit/MapFixture.h"
+#include "tests/unit/SampleFolderFixture.h"
 
 namespace lnf {
 namespace {
 
 constexpr int32_t kNewGameGold = 200;
 
-class SampleShops : public ::testing::Test {
+class SampleShops : public test::SampleFolder {
 protected:
     void SetUp() override {
-        test::StartHeadlessLibrary();
-        test::FillMinimalDatabase();
-        const std::string folder = std::string(LNF_BINARY_DIR) + "/sample";
-        if (::access((folder + "/LNFData/LNC.dat").c_str(), F_OK) != 0)
-            GTEST_SKIP() << "no sample game in " << folder;
-        if (!::getcwd(previous_, sizeof previous_)) previous_[0] = '\0';
-        ASSERT_EQ(0, ::chdir(folder.c_str()));
-        moved_ = true;
+        SampleFolder::SetUp();
+        if (!Ready()) return;
         ASSERT_TRUE(LoadItems() && LoadShops()) << DataError();
         DisSound = 1;
     }
-    void TearDown() override {
-        if (moved_ && previous_[0]) {
-            EXPECT_EQ(0, ::chdir(previous_));
-        }
-    }
-    static bool Load(int id) {
-        LandID = id;
-        return MapValues[id].Size == 0 ? LoadMap(MapValues[id].Name) : LoadNMap(MapValues[id].Name);
-    }
-    char previous_[4096] = {};
-    bool moved_ = false;
 };
 
 // What a shop sells: weapons only, armour only (armour, shields, helmets), no equipment, or
