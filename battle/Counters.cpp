@@ -24,9 +24,8 @@ PartyDef* StruckMember(int& slot) {
     return id >= 1 && id < kParty ? &Party[id] : nullptr;
 }
 
-// A roll of 1..100 after a fresh seed, kept in the acting slot.
+// A roll of 1..100, kept in the acting slot.
 int Roll() {
-    ReseedFromClock();
     const int roll = RandRange(1, 100);
     BattleLogic[CurrTurn].TempInt = roll;
     return roll;
@@ -52,11 +51,9 @@ void CounterSpell(int member, int monster, int link, int spell, bool stopMonster
     b.SpellNumber = 1;
 }
 
-// The HP or MP counter: no roll, a threshold. The generator is reseeded as for a roll, but only
-// for a member who wears such a counter: a strike on anyone else leaves the sequence alone.
+// The HP or MP counter: no roll, a threshold; it leaves the generator alone.
 bool ThresholdCounter(int16_t percent, int32_t max, int32_t value) {
     DamPer = static_cast<int32_t>(int64_t{percent} * max / 100);
-    if (percent > 0) ReseedFromClock();
     return percent > 0 && value <= DamPer;
 }
 

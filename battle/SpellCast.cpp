@@ -248,7 +248,6 @@ void CastSpell(int SpellID, int SilenceMatters, int AlreadySpentMP, int EffectOn
     LastSpellCast.caster = caster;
 
     // 1-3. The generator, the cast sound, the result lines.
-    ReseedFromClock();
     const int cost = SpellMPCost(SpellID, caster);
     const int due = AlreadySpentMP == 1 ? 0 : cost;
     if (self.Silenced == 0 && self.MP >= due) PlaySound(SoundSpellCast);

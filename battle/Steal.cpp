@@ -16,7 +16,6 @@ bool IsItem(int id) { return id >= 1 && id < kPartyItems; }
 }  // namespace
 
 void StealChance() {
-    ReseedFromClock();
     const int r = RandRange(1, 100);
     if (CurrTurn < 1 || CurrTurn > 4) return;
     BattleLogicDef& thief = BattleLogic[CurrTurn];

@@ -41,9 +41,12 @@ int DatafileCount(const DATAFILE* data);
 // (DAT_BITMAP, DAT_MIDI, DAT_SAMPLE). Otherwise records a message naming `path` (DataError()).
 bool CheckDatafileObjects(const DATAFILE* data, const char* path, int count, int kind);
 
-// Reads a datafile with the password set for this read only, then checks its first `count`
-// objects for kind `kind`. On failure nothing is kept, the message naming the file is in
-// DataError(), and the result is nullptr.
+// Reads a datafile with the password set for this read only, in one pass that checks every
+// object's data for what its kind needs before the object is made from it (pictures of 16
+// bits, tunes and samples; a file holding other objects is then loaded by the library), then
+// checks its first `count` objects for kind `kind`. On failure nothing is kept, the message
+// naming the file is in DataError(), and the result is nullptr. The result is freed with the
+// library's unload_datafile.
 DATAFILE* LoadCheckedDatafile(const char* path, int count, int kind);
 
 // Monster pictures taken: Monsters[1].MonsterCount, at most the objects of the monster

@@ -8,7 +8,7 @@ namespace lnf {
 
 struct HostOps {
     void (*Sleep)(int ms);      // the library's rest
-    long (*ClockSeconds)();     // wall clock in seconds, used to reseed
+    long (*ClockSeconds)();     // wall clock in seconds, seeds the generator once
     int (*Random)();            // the C generator: 0..RAND_MAX
     void (*Seed)(unsigned seed);
     void (*PollInput)();        // refreshes key[] and joy[]
@@ -23,8 +23,6 @@ extern HostOps Host;
 inline void Rest(int ms) { Host.Sleep(ms); }
 inline int Rand() { return Host.Random(); }
 inline void PollInput() { Host.PollInput(); }
-// Reseeds the generator from the clock in seconds.
-inline void ReseedFromClock() { Host.Seed(static_cast<unsigned>(Host.ClockSeconds())); }
 // A value in min..max: min plus the generator's value modulo (max - min + 1).
 int RandRange(int min, int max);
 // True with p percent chance: the value modulo 100 plus 1 is at most p.

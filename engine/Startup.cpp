@@ -89,7 +89,9 @@ int StartUp() {
     ClearStopMessage();
     graphicsModeSet = false;
 
-    ReseedFromClock();
+    // The generator is seeded here, once; nothing reseeds it later, so rolls made within
+    // the same second still differ.
+    Host.Seed(static_cast<unsigned>(Host.ClockSeconds()));
     // The datafile password is set only around the datafile reads (Datafiles.cpp), so the
     // library's own files are read without it.
     UseQuietBackgroundThread();

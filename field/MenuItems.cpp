@@ -110,7 +110,6 @@ void ConfirmItem() {
 void UseSeed(int item, int slot) {
     PartyDef& m = *Member(slot);
     const ItemDef& seed = Items[item];
-    ReseedFromClock();
     const int min = seed.MinAmount;
     const int max = seed.MaxAmount < seed.MinAmount ? seed.MinAmount : seed.MaxAmount;
     const int amount = min + Rand() % (max - min + 1);

@@ -8,7 +8,7 @@ namespace lnf::party {
 
 // Member record `m` becomes character `characterId` (an empty template for an id outside the
 // character table): its class, name and sprite, its first stats (one generator value per stat:
-// the caller reseeds just before), level, experience, magic defence and equipment, and the
+// the generator is never reseeded here), level, experience, magic defence and equipment, and the
 // level spells up to its level. The bag is not touched.
 void MemberFromCharacter(PartyDef& m, int characterId);
 

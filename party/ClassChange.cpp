@@ -12,7 +12,6 @@ void ChangeClass(int32_t ID, int32_t NewClass, int32_t ResetLevel) {
     if (!member || NewClass < 1 || NewClass >= kClass) return;  // no such member or class
     PartyDef& m = *member;
 
-    ReseedFromClock();
     m.ClassID = static_cast<int16_t>(NewClass);
     PlayerSprite = m.SpriteID;
     if (ResetLevel == 1) {

@@ -78,7 +78,6 @@ void NewGame() {
     LoadSetupGame();
     ReadPreviousGameEnd();
     ForgetEarlierPlay();
-    ReseedFromClock();
     const SetupGameDef& setup = CurrentSetupGame();
 
     // The hero.

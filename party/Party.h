@@ -22,7 +22,7 @@ void BattleToPartyStats();  // battle slots 1..CharBattleCount -> party records
 int32_t RollStat(int32_t min, int32_t max, int32_t percent);
 
 // A member's first stats: the eight rolls on base record 1 with the percents of class
-// `classId`, then HP and MP full. The caller reseeds the generator just before.
+// `classId`, then HP and MP full.
 void RollFirstStats(PartyDef& member, int classId);
 
 // The gains of one level-up, by stat.

@@ -13,7 +13,6 @@ void SetupPartyMember(int32_t PartyID) {
     if (PartyID < 1 || PartyID >= kCharacters) return;
     if (PartyCharCount >= party::kMemberSlots) return;
 
-    ReseedFromClock();
     LoadCharacters();
     BattleToPartyStats();
 

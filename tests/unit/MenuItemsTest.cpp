@@ -138,7 +138,7 @@ TEST_F(MenuItems, ASeedRaisesTheStatOfTheMemberInTheChosenSlot) {
         EXPECT_EQ(0, PartyItems[c.item].Quanity) << c.what;
         EXPECT_STREQ("The %s was used.", ResultL2) << c.what;
     }
-    EXPECT_EQ(1000000u, host.seed);
+    EXPECT_EQ(1u, host.seed) << "a seed item leaves the generator's seed alone";
     EXPECT_EQ(10, Party[2].Strength) << "the member of party record 2 is untouched";
 }
 

@@ -2,6 +2,8 @@
 // everything back into the bag, level spells forgotten, other spells kept).
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "party/Party.h"
 #include "tests/unit/PartyFixture.h"
 
@@ -79,6 +81,28 @@ TEST_F(PartyRecruit, TheFourthMemberTakesTheLastSlot) {
     EXPECT_EQ(11, Party[3].HP);
     EXPECT_EQ(22, Party[1].HP);
     EXPECT_EQ(11, BattleLogic[1].HP);
+}
+
+// The generator is seeded once at start-up: two recruits within the same clock second roll
+// their own stats, not the same ones again.
+TEST_F(PartyRecruit, TwoRecruitsInTheSameSecondRollDifferentStats) {
+    auto recruit = [this] {
+        PartyOfThreeAndAMage();
+        Base[1].HPMin = 20;
+        Base[1].HPMax = 900;
+        Base[1].StrengthMin = 5;
+        Base[1].StrengthMax = 900;
+        Class[2].HPPercent = 100;
+        Class[2].StrPercent = 100;
+        SetupPartyMember(9);
+        return std::make_pair(Party[4].HPMax, Party[4].Strength);
+    };
+    Host.Seed(7);
+    const auto first = recruit();
+    const auto second = recruit();
+    EXPECT_EQ(1000000, host.clock) << "the clock stood still";
+    EXPECT_NE(first, second);
+    EXPECT_EQ(7u, host.seed) << "no reseed between the recruits";
 }
 
 TEST_F(PartyRecruit, NoOneJoinsAFullParty) {

@@ -112,7 +112,7 @@ TEST_F(SampleBattles, ANewHeroWinsTheBattlesAroundTheStartByAttacking) {
             int wins = 0;
             const int trials = 30;
             for (int t = 0; t < trials; ++t) {
-                host.clock = 5000 + 97 * t;
+                Host.Seed(static_cast<unsigned>(5000 + 97 * t));
                 wins += Fight(cells[g][0], cells[g][1]);
             }
             EXPECT_GE(wins, trials * 9 / 10);
