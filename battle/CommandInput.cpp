@@ -363,7 +363,10 @@ void ItemListStage(BattleLogicDef& a) {
         Back(a, BattleStageCommand);
         return;
     }
-    if (Pressed(ButtonConfirm) && Owned(a.SelectedSpellID)) {
+    // Only a spell item can be used in battle: equipment, books, seeds, keys and plain items
+    // are refused and the cursor stays on the list.
+    if (Pressed(ButtonConfirm) && Owned(a.SelectedSpellID) &&
+        Items[a.SelectedSpellID].ItemType == ItemTypeSpell) {
         const SpellDef* s = SpellOf(ItemSpell(a.SelectedSpellID));
         if (s && s->Target == TargetOneAlly) {
             Beep();

@@ -12,6 +12,7 @@
 #include "engine/CloseButton.h"
 #include "engine/EndSignals.h"
 #include "engine/Host.h"
+#include "engine/KeyLatch.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
@@ -24,7 +25,14 @@ constexpr int kHotkeyWait = 200;
 
 unsigned pollCount = 0;  // CheckButtons polls so far
 
-bool KeyDown(int code) { return code > 0 && code < KEY_MAX && key[code] != 0; }
+// The keys that went down since the poll before this one, taken at the start of each poll.
+KeyPresses pressedSincePoll;
+
+// Held now, or pressed and perhaps already let go since the previous poll: a short tap made
+// while the game slept between two polls still counts, once.
+bool KeyDown(int code) {
+    return code > 0 && code < KEY_MAX && (key[code] != 0 || pressedSincePoll.Has(code));
+}
 
 // The key stored in settings entry `entry`; 0 (no key) for a code outside the library's.
 int ConfiguredKey(int entry) {
@@ -180,6 +188,7 @@ void CheckButtons() {
 void CheckKeys() {
     // A signal to end the game counts as Esc then Y.
     if (EndSignalled()) done = -1;
+    pressedSincePoll = TakeKeyPresses();
     struct Line {
         int code;  // a fixed key, or 0 for the configured key of `entry`
         int entry;

@@ -22,6 +22,7 @@
 #include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
+#include "engine/KeyLatch.h"
 #include "engine/MainLoop.h"
 #include "engine/Maps.h"
 #include "engine/ModeScreens.h"
@@ -70,6 +71,7 @@ bool LoadRecordFiles() {
 }
 
 void Shutdown() {
+    RemoveKeyLatch();
     remove_int(CheckSpriteTickCount);
     remove_int(Timer1);
     StopAudio();
@@ -105,6 +107,7 @@ int StartUp() {
     // display goes away at the same moment: the game's handler only asks the main loop to end.
     InstallEndSignals();
     install_keyboard();
+    InstallKeyLatch();
     install_timer();
     SetAudioDevice(install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0);
     install_joystick(JOY_TYPE_AUTODETECT);

@@ -248,6 +248,43 @@ TEST_F(CommandInput, TheItemListWalksOnlyTheItemsInTheBag) {
     EXPECT_EQ(PartyItems[12].Quanity, 1);
 }
 
+// Only a spell item is used in battle. Any other item, even one whose stored spell number
+// names a spell aimed at an ally, is refused and the cursor stays on it in the list.
+TEST_F(CommandInput, TheItemListRefusesItemsThatAreNotSpellItems) {
+    struct Case {
+        const char* what;
+        uint8_t type;
+    };
+    const Case cases[] = {
+        {"a weapon", ItemTypeEquipment}, {"a spell book", ItemTypeSpellBook},
+        {"a seed", ItemTypeSeed},        {"a key item", ItemTypeKey},
+        {"a plain item", ItemTypePlain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnlyCommand(CommandTypeItem);
+        Items[1].ItemCount = 20;
+        SetName(Items[3].Name, "Short Sword");
+        Items[3].ItemType = c.type;
+        Items[3].EquipmentType = c.type == ItemTypeEquipment ? EquipmentTypeWeapon : 0;
+        Items[3].SpellID = 0;  // spell 1, Heal: one ally
+        Spells[1].Target = TargetOneAlly;
+        for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
+        PartyItems[3].Quanity = 1;
+        Meet({1});
+        OpenToCommands();
+        Press(kConfirmKey);
+        ASSERT_EQ(BattleStage, BattleStageItemList);
+        ASSERT_EQ(BattleLogic[1].SelectedSpellID, 3);
+        Press(kConfirmKey);
+        EXPECT_EQ(BattleStage, BattleStageItemList);
+        EXPECT_EQ(BattleLogic[1].SelectedSpellID, 3);
+        EXPECT_EQ(PartyItems[3].Quanity, 1);
+        Press(kCancelKey);
+        EXPECT_EQ(BattleStage, BattleStageCommand);
+    }
+}
+
 TEST_F(CommandInput, ARandomReviveWithNobodyDownEndsTheTurn) {
     Meet({1});
     BattleBegin();

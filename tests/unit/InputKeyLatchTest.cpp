@@ -1,0 +1,139 @@
+// Key presses remembered between polls: a tap made while the game sleeps between two polls
+// counts once, a held key (with the library's key repeat) counts as it did, and the exit
+// prompt answers taps. The library's callback is driven directly, with key[] set as the
+// library sets it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "data/Globals.h"
+#include "engine/KeyLatch.h"
+#include "tests/unit/InputFixture.h"
+
+namespace lnf {
+namespace {
+
+using test::IdConfirm;
+using test::IdRight;
+
+constexpr int kRelease = 0x80;
+
+class KeyLatch : public test::InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        ResetKeyLatch();
+    }
+    void TearDown() override {
+        ResetKeyLatch();
+        InputTest::TearDown();
+    }
+    // The library's order: key[] changes, then the callback runs.
+    static void Down(int code) {
+        key[code] = -1;
+        KeyLatchCallback(code);
+    }
+    static void Up(int code) {
+        key[code] = 0;
+        KeyLatchCallback(code | kRelease);
+    }
+    static void Tap(int code) {
+        Down(code);
+        Up(code);
+    }
+    // One poll with no key held at the moment of the poll.
+    int16_t PollNow() {
+        CheckButtons();
+        return JButton;
+    }
+};
+
+TEST_F(KeyLatch, ATapBetweenTwoPollsCountsExactlyOnce) {
+    Tap(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), IdConfirm);
+    EXPECT_EQ(PollNow(), JButtonNone);
+    // Two taps between the same two polls are one press of that poll.
+    Tap(KEY_RCONTROL);
+    Tap(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), IdConfirm);
+    EXPECT_EQ(PollNow(), JButtonNone);
+    // A release with no press before it, and code 0, add nothing.
+    KeyLatchCallback(KEY_RCONTROL | kRelease);
+    KeyLatchCallback(0);
+    EXPECT_EQ(PollNow(), JButtonNone);
+}
+
+TEST_F(KeyLatch, AHeldKeyWithKeyRepeatCountsOnlyWhileHeld) {
+    Down(KEY_RIGHT);
+    for (int poll = 0; poll < 4; ++poll) {
+        EXPECT_EQ(Poll({{KEY_RIGHT, true}}), IdRight) << poll;
+        KeyLatchCallback(KEY_RIGHT);  // key repeat: more reports of the held key
+        KeyLatchCallback(KEY_RIGHT);
+    }
+    Up(KEY_RIGHT);
+    EXPECT_EQ(PollNow(), JButtonNone) << "the repeats leave nothing behind";
+    // Pressed again after the release: a new press.
+    Tap(KEY_RIGHT);
+    EXPECT_EQ(PollNow(), IdRight);
+}
+
+TEST_F(KeyLatch, ThePollTakesThePressesAlsoWhenOnlyTheKeysArePolled) {
+    Tap(KEY_RCONTROL);
+    CheckKeys();
+    EXPECT_EQ(JButton, IdConfirm);
+    EXPECT_EQ(PollNow(), JButtonNone);
+}
+
+TEST_F(KeyLatch, TheExitPromptAnswersTaps) {
+    Tap(KEY_Y);
+    PollNow();
+    EXPECT_EQ(done, 0) << "Y with the prompt closed does nothing, and is not kept";
+    Tap(KEY_ESC);
+    PollNow();
+    EXPECT_EQ(RUSure, 1);
+    Tap(KEY_N);
+    PollNow();
+    EXPECT_EQ(RUSure, 0);
+    PollNow();
+    EXPECT_EQ(done, 0);
+    Tap(KEY_ESC);
+    PollNow();
+    Tap(KEY_Y);
+    PollNow();
+    EXPECT_EQ(done, -1);
+    done = 0;
+    RUSure = 0;
+}
+
+// The callback runs on the library's input thread while the main thread polls.
+TEST_F(KeyLatch, PressesFromAnotherThreadAreTakenWithoutLoss) {
+    constexpr int kTaps = 2000;
+    std::atomic<bool> finished{false};
+    std::thread input([&] {
+        for (int i = 0; i < kTaps; ++i) {
+            KeyLatchCallback(KEY_A);
+            KeyLatchCallback(KEY_A | kRelease);
+        }
+        KeyLatchCallback(KEY_B);  // the last report, held
+        finished = true;
+    });
+    int seen = 0;
+    bool sawB = false;
+    while (!finished) {
+        const KeyPresses p = TakeKeyPresses();
+        seen += p.Has(KEY_A);
+        sawB |= p.Has(KEY_B);
+    }
+    input.join();
+    const KeyPresses last = TakeKeyPresses();
+    seen += last.Has(KEY_A);
+    sawB |= last.Has(KEY_B);
+    EXPECT_GE(seen, 1);
+    EXPECT_LE(seen, kTaps);
+    EXPECT_TRUE(sawB);
+    EXPECT_FALSE(TakeKeyPresses().Has(KEY_B)) << "a press is taken once";
+}
+
+}  // namespace
+}  // namespace lnf
