@@ -121,7 +121,7 @@ void StealResult() {
                 break;
             case StolenOpen: {
                 PaintStr("The %s isn't looking.", kX, kLine2, white, SlotName(t));
-                const int item = target.ItemStolenID;
+                const int item = a.ItemStolenID;  // the thief holds what it took
                 if (item >= 1 && item < kItems)
                     PaintStr("The %s is stolen.", kX, kLine3, white, Items[item].Name);
                 target.Stolen = StolenEmpty;

@@ -198,6 +198,29 @@ TEST_F(BattleScripted, ExamineShowsTheMonsterForSixSeconds) {
     EXPECT_TRUE(host.Slept(6000));
 }
 
+TEST_F(BattleScripted, AStealNamesTheItemTakenAndLeavesNothingMore) {
+    SetName(BattleCommands[6].Name, "Steal");
+    BattleCommands[6].Type = CommandTypeSteal;
+    Party[1].BattleCommandsID[1] = 6;
+    SetName(Items[10].Name, "Potion");
+    Monsters[1].ItemsID[1] = 10;
+    Meet({1});
+    OpenToCommands();
+    BattleLogic[5].Stolen = StolenGuarded;
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageStealTarget);
+    host.QueueRandom({80, 49});  // 81 beats the slime's luck; 50 takes the first item
+    Press(kConfirmKey);
+    ASSERT_EQ(BattleStage, BattleStageStealResult);
+    Frame();
+    BITMAP* page = BackPage();
+    EXPECT_TRUE(ShowsText(page, "Ayla sneaks quietly.", 145, 335, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "The Slime isn't looking.", 145, 345, 255, 255, 255));
+    EXPECT_TRUE(ShowsText(page, "The Potion is stolen.", 145, 355, 255, 255, 255));
+    EXPECT_EQ(PartyItems[10].Quanity, 1);
+    EXPECT_EQ(BattleLogic[5].Stolen, StolenEmpty);
+}
+
 TEST_F(BattleScripted, RepeatedStrikesStopWhenTheTargetFallsAndAttackAllGoesRoundTheLine) {
     SetName(BattleCommands[6].Name, "Attack x4");
     BattleCommands[6].Type = CommandTypeAttack4;
