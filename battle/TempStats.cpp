@@ -2,10 +2,11 @@
 // when it runs out, when the opposite change cancels it, or when the battle ends.
 //
 // Each change remembers whose statistic it changed (the party record or monster record of the
-// slot at the time) and by how much, and is undone on that record: a party reorder or the next
-// battle's line-up in between never moves the undo onto someone else. A member's statistic
-// that was rebuilt in the meantime (the equipment recomputation rebuilds attack, defence,
-// agility and luck from scratch) has lost the change already and is left alone.
+// slot at the time) and by how much, and is undone by that amount on that record: a party
+// reorder or the next battle's line-up in between never moves the undo onto someone else. The
+// equipment recomputation rebuilds a member's attack, defence, agility and luck from scratch;
+// one of those rebuilt in the meantime has lost the change already and is left alone. Int and
+// haste are never rebuilt, so whatever else moved them since (a seed) the change comes off.
 #include <cstdint>
 
 #include "battle/Battle.h"
@@ -84,6 +85,11 @@ Stat StatOf(bool member, int owner, int t, int k) {
     return owner >= 0 && owner < kMonsters ? StatOfMonster(Monsters[owner], k) : Stat{};
 }
 
+// Kinds the equipment recomputation rebuilds on a member.
+bool Rebuilt(int k) {
+    return k == TempStatsStr || k == TempStatsDef || k == TempStatsAgl || k == TempStatsLuck;
+}
+
 bool SlotIsMember(int t) { return t >= 1 && t <= 4; }
 int OwnerOf(int t) { return SlotIsMember(t) ? BattleLogic[t].PartyMemberID : BattleLogic[t].MonID; }
 
@@ -95,7 +101,7 @@ void Undo(int t, int k) {
     if (c.amount == amount) {
         const Stat s = StatOf(c.member, c.owner, t, k);
         // A member's statistic rebuilt since the change has lost it already.
-        if (c.member && s.Get() != c.after) return;
+        if (c.member && Rebuilt(k) && s.Get() != c.after) return;
         s.Add(-int64_t{c.applied});
         return;
     }

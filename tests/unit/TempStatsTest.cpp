@@ -160,6 +160,29 @@ TEST_F(TempStatsTest, ARecomputedStatIsNotUndoneTwice) {
     EXPECT_EQ(base, Party[1].AttackPower);
 }
 
+TEST_F(TempStatsTest, AStatMovedByOtherMeansLosesJustTheChange) {
+    // A seed eaten during a buff of a stat the recomputation never rebuilds: the buff's
+    // amount comes off, the seed's gain stays.
+    struct Case {
+        int kind;
+        int16_t PartyDef::*field;
+    } cases[] = {{TempStatsInt, &PartyDef::Int}, {TempStatsHaste, &PartyDef::Haste}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetUp();
+        BattleBool = 0;
+        Make(kBuff, EffectBuff, c.kind, 50, 2);
+        Party[1].*c.field = 40;
+        Cast(kBuff, 1, 1);
+        ASSERT_EQ(60, Party[1].*c.field);
+        Party[1].*c.field += 3;
+        PartyCharCount = 1;
+        CalculateEquipment();
+        EraseTempStats();
+        EXPECT_EQ(43, Party[1].*c.field);
+    }
+}
+
 TEST_F(TempStatsTest, AHugeBuffSaturatesAndStillRestores) {
     Party[1].AttackPower = 30000;
     Make(kBuff, EffectBuff, TempStatsStr, 100, 1);
