@@ -85,6 +85,9 @@ void EndBattleAfter(int ms) {
     // A boss fight is over with its battle: the field's spells see no boss.
     BossFight = 0;
     SuperBossFight = 0;
+    // Doom ends with the battle, won or fled: the windows show the level again.
+    for (int s = 1; s < kBattleLogic; ++s)
+        BattleLogic[s].DeathCounted = BattleLogic[s].DeathCountedRound = 0;
     Rest(ms);
     EraseTempStats();
     RestoreMonsters();

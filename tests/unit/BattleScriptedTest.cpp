@@ -70,11 +70,15 @@ TEST_F(BattleScripted, FledOnAWonRollCopiesThePartyBackWithoutRewards) {
     Press(kConfirmKey);
     ASSERT_EQ(BattleStage, BattleStageRun);
     BattleLogic[1].HP = 33;  // a wound taken earlier in the battle
+    BattleLogic[1].DeathCounted = 1;  // and a doom counting down
+    BattleLogic[1].DeathCountedRound = 2;
     host.QueueRandom({0, 89});  // the throw-away value, then 90: away
     Frame();
     EXPECT_EQ(RTime, RTimeBattleOver);
     ASSERT_TRUE(RunUntil([] { return BattleBool == 0; }));
     EXPECT_EQ(Party[1].HP, 33);
+    EXPECT_EQ(BattleLogic[1].DeathCounted, 0);
+    EXPECT_EQ(BattleLogic[1].DeathCountedRound, 0);
     EXPECT_EQ(Party[1].XP, 0);
     EXPECT_EQ(DirectBool, 0);
     EXPECT_TRUE(host.Slept(1900));
