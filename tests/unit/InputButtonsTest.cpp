@@ -110,8 +110,12 @@ TEST_F(InputTest, RolesSharingAButtonAreBothPressed) {
 TEST_F(InputTest, ChangedJoystickSettingsTakeEffectWithinAFewPolls) {
     JoystickSetup[ButtonConfirm].ID = 9;
     ASSERT_TRUE(SaveJoystick());
-    for (unsigned n = 0; n < kSettingsCheckPolls; ++n) Poll({});
-    EXPECT_EQ(Poll({{KEY_ENTER, true}}), 9);
+    // Earlier tests left the poll count anywhere: poll until one reads the file.
+    JoystickSetup[ButtonConfirm].ID = 0;
+    int16_t button = 0;
+    for (unsigned n = 0; n < kSettingsCheckPolls && button != 9; ++n)
+        button = Poll({{KEY_ENTER, true}});
+    ASSERT_EQ(button, 9);
     JoystickSetup[ButtonConfirm].ID = 11;
     ASSERT_TRUE(SaveJoystick());
     JoystickSetup[ButtonConfirm].ID = 0;  // the poll reads the file, not this
