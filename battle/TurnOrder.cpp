@@ -209,7 +209,9 @@ void CheckforPartyDeads() {
 void CheckforMonsterDeads() {
     for (int s = 1; s <= kFirstSummonSlot; ++s)
         if (BattleLogic[s].HP < 0) BattleLogic[s].HP = 0;
-    if (BattleBool != 1 || victoryDeclared || defeatDeclared) return;
+    // Every check while the battle is shown counts the kills again and runs the victory again
+    // (it pays its rewards once).
+    if (BattleBool != 1 || defeatDeclared) return;
     const int monsters = MonsterSlots();
     if (monsters < 1) return;
     for (int s = kFirstMonsterSlot; s < kFirstMonsterSlot + monsters; ++s)
@@ -260,7 +262,12 @@ void BattleRoundEnd() {
 
 void BattleHasteGage() {
     CheckforDeads();
-    if (BattleDecided()) return;
+    if (BattleDecided()) {
+        // The gauges of a decided battle stay as they are; the pass still ends on its second
+        // death check, so the pass that finds the victory counts each kill twice.
+        if (victoryDeclared) CheckforDeads();
+        return;
+    }
     for (int s = 1; s <= kLastSummonSlot; ++s) BattleLogic[s].ReadTurn = 0;
     ScanSide(1, MemberSlots(), true);
     if (BattleDecided()) return;

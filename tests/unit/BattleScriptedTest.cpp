@@ -39,7 +39,7 @@ TEST_F(BattleScripted, WonByAttackingPaysTheVictoryAndReturnsToTheField) {
     EXPECT_EQ(Party[1].Level, 1);
     EXPECT_EQ(LvlUp[1][10], 0);
     EXPECT_EQ(Party[1].HP, 40);
-    EXPECT_EQ(Party[1].MonstersDeadCount[1], 1);
+    EXPECT_EQ(Party[1].MonstersDeadCount[1], 2);
     EXPECT_EQ(BattleOver, 1);
     EXPECT_EQ(BattleStage, BattleStageGauges);
     EXPECT_EQ(GameStart, GameStartPlay);

@@ -256,7 +256,7 @@ TEST_F(TurnOrder, DefeatComesWhenNoMemberHasHPAndForADeadMemberHeldAtOneHP) {
     EXPECT_EQ(GameStart, GameStartDead);
 }
 
-TEST_F(TurnOrder, TheVictoryIsDeclaredAndPaidOnce) {
+TEST_F(TurnOrder, TheVictoryIsPaidOnceAndCountedOnEveryCheck) {
     Meet({1, 1});
     BattleBegin();
     SetSlotHP(5, 0);
@@ -264,12 +264,29 @@ TEST_F(TurnOrder, TheVictoryIsDeclaredAndPaidOnce) {
     BattleStage = BattleStageGauges;
     GaugeStage();
     EXPECT_EQ(Party[1].XP, 10);
-    EXPECT_EQ(Party[1].MonstersDeadCount[1], 2);  // one count per monster slot
+    // The pass that finds the victory checks twice: two counts per monster slot.
+    EXPECT_EQ(Party[1].MonstersDeadCount[1], 4);
     EXPECT_EQ(BattleStage, BattleStageOpening);
     EXPECT_EQ(PauseSwitch, PauseSwitchArmed);
     CheckforDeads();
     EXPECT_EQ(Party[1].XP, 10);
-    EXPECT_EQ(Party[1].MonstersDeadCount[1], 2);
+    EXPECT_EQ(Party[1].MonstersDeadCount[1], 6);
+}
+
+TEST_F(TurnOrder, EveryVictoryCheckRollsTheMonsterMagicLearning) {
+    Class[1].MonsterMagic = 1;
+    Monsters[1].MonsterType = MonsterTypeCaster;
+    Monsters[1].SpellsEditor[3] = 1;
+    Spells[1].SpellCount = 3;
+    Party[1].MonstersDeadCount[1] = 250;  // a roll of 1 to 50
+    Meet({1});
+    BattleBegin();
+    SetSlotHP(5, 0);
+    BattleStage = BattleStageGauges;
+    host.QueueRandom({30, 0, 0});  // 31 at the first check, 1 at the second, then the spell
+    GaugeStage();
+    EXPECT_EQ(Party[1].MonstersDeadCount[1], 252);
+    EXPECT_EQ(Party[1].SpellsLearned[3], 1);
 }
 
 }  // namespace
