@@ -267,9 +267,10 @@ void SummonTurn() {
                     return;
                 }
             }
+            // The first value strikes when it names a living monster; only then is it drawn
+            // again.
             const int first = Mod(7) + 1;
-            (void)first;
-            Attack(a, MonsterDraw(Mod(MonL) + MonF), stage);
+            Attack(a, In(LivingMonsters(), first) ? first : MonsterDraw(Mod(MonL) + MonF), stage);
             return;
         }
         case MonsterTypeHunter: {

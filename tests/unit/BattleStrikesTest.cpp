@@ -193,6 +193,40 @@ TEST_F(Strikes, CastersWithoutSpellsAndUnknownBehavioursAttack) {
     }
 }
 
+TEST_F(Strikes, ACasterSummonsStrikeTakesItsFirstValueWhenItNamesALivingMonster) {
+    struct Case {
+        const char* what;
+        int first, redraw;  // raw values; no redraw queued when negative
+        bool seventhDown;
+        int target;
+    } cases[] = {
+        {"slot 5", 4, -1, false, 5},
+        {"slot 6", 5, -1, false, 6},
+        {"slot 7", 6, -1, false, 7},
+        {"a member slot: drawn again", 0, 1, false, 6},
+        {"a fallen monster: drawn again", 6, 0, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Meet({1, 2, 1});
+        BattleBegin();
+        if (c.seventhDown) SetSlotHP(7, 0);
+        Monsters[3].MonsterType = MonsterTypeCaster;
+        BattleLogic[12].MonID = 3;
+        BattleLogic[12].Dead = 0;
+        BattleLogic[12].HP = BattleLogic[12].HPMax = 20;
+        SummonBattleCount = 1;
+        SummonActivated = 1;
+        CurrTurn = 12;
+        BattleStage = BattleStageSummonTurn;
+        host.QueueRandom({0, c.first});  // 1: an attack, then the first value
+        if (c.redraw >= 0) host.QueueRandom({c.redraw});
+        SummonTurn();
+        EXPECT_EQ(BattleLogic[12].TargetID, c.target);
+        EXPECT_EQ(BattleStage, BattleStageSummonAttackResult);
+    }
+}
+
 TEST_F(Strikes, AHunterStrikesTheWeakest) {
     Hero(3, 3, "Cato");
     Meet({1});
