@@ -267,8 +267,8 @@ void SummonTurn() {
                     return;
                 }
             }
-            // The first value strikes when it names a living monster; only then is it drawn
-            // again.
+            // The first value is the target when it names a living monster; otherwise a monster
+            // is drawn.
             const int first = Mod(7) + 1;
             Attack(a, In(LivingMonsters(), first) ? first : MonsterDraw(Mod(MonL) + MonF), stage);
             return;

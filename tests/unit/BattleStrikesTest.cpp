@@ -196,13 +196,14 @@ TEST_F(Strikes, CastersWithoutSpellsAndUnknownBehavioursAttack) {
 TEST_F(Strikes, ACasterSummonsStrikeTakesItsFirstValueWhenItNamesALivingMonster) {
     struct Case {
         const char* what;
-        int first, redraw;  // raw values; no redraw queued when negative
+        int first, next;  // raw values: the first value, then the redraw (or a value that
+                          // must not be drawn)
         bool seventhDown;
         int target;
     } cases[] = {
-        {"slot 5", 4, -1, false, 5},
-        {"slot 6", 5, -1, false, 6},
-        {"slot 7", 6, -1, false, 7},
+        {"slot 5", 4, 1, false, 5},
+        {"slot 6", 5, 0, false, 6},
+        {"slot 7", 6, 0, false, 7},
         {"a member slot: drawn again", 0, 1, false, 6},
         {"a fallen monster: drawn again", 6, 0, true, 5},
     };
@@ -219,8 +220,7 @@ TEST_F(Strikes, ACasterSummonsStrikeTakesItsFirstValueWhenItNamesALivingMonster)
         SummonActivated = 1;
         CurrTurn = 12;
         BattleStage = BattleStageSummonTurn;
-        host.QueueRandom({0, c.first});  // 1: an attack, then the first value
-        if (c.redraw >= 0) host.QueueRandom({c.redraw});
+        host.QueueRandom({0, c.first, c.next});  // 1: an attack, then the values
         SummonTurn();
         EXPECT_EQ(BattleLogic[12].TargetID, c.target);
         EXPECT_EQ(BattleStage, BattleStageSummonAttackResult);
