@@ -122,7 +122,7 @@ void ResultTexts() {
 
 }  // namespace
 
-int LastLevel() { return kBase - 2; }
+int LastLevel() { return kBase - 1; }  // the last base record
 
 long long ExperienceShare(long long total, int L, int A) {
     if (L >= A + 20) return total / 20;

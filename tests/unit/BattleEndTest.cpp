@@ -98,15 +98,22 @@ TEST_F(BattleEnd, LevelSpellsAndMastery) {
     EXPECT_EQ(Party[1].ClassesMastered[1], 1);
 }
 
-TEST_F(BattleEnd, NoLevelPastTheBaseTable) {
-    Party[1].Level = static_cast<int16_t>(LastLevel());
-    Party[1].XP = 2000000000;
-    Monsters[1].XP = 2000000000;
-    Meet({1});
-    BattleBegin();
-    MonstersDead();
-    EXPECT_EQ(Party[1].Level, LastLevel());
-    EXPECT_EQ(Party[1].XP, 2147483647);  // saturated
+TEST_F(BattleEnd, TheLastBaseRecordIsTheLastLevel) {
+    ASSERT_EQ(LastLevel(), kBase - 1);
+    struct Case {
+        int from, to;
+    } cases[] = {{kBase - 2, kBase - 1}, {kBase - 1, kBase - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Party[1].Level = static_cast<int16_t>(c.from);
+        Party[1].XP = 2000000000;
+        Monsters[1].XP = 2000000000;
+        Meet({1});
+        BattleBegin();
+        MonstersDead();
+        EXPECT_EQ(Party[1].Level, c.to);
+        EXPECT_EQ(Party[1].XP, 2147483647);  // saturated
+    }
 }
 
 TEST_F(BattleEnd, DefeatShowsTheDeathScreenOnHard) {
