@@ -53,7 +53,8 @@ void MonsterCursor(BattleLogicDef& a) {
     }
 }
 
-// Left and Right over a range, for a revive (any slot, dead or alive).
+// Left and Right over a range, for a revive: any slot of the side, dead, alive or one the
+// battle leaves empty (which takes part in nothing, raised or not).
 void RangeCursor(BattleLogicDef& a, int lo, int hi) {
     if (Pressed(ButtonLeft) && a.TargetID > lo) --a.TargetID;
     if (Pressed(ButtonRight) && a.TargetID < hi) ++a.TargetID;
@@ -63,7 +64,7 @@ void RangeCursor(BattleLogicDef& a, int lo, int hi) {
 
 void AllyCursor(BattleLogicDef& a, bool revive) {
     if (revive) {
-        RangeCursor(a, 1, MemberSlots() > 0 ? MemberSlots() : 1);
+        RangeCursor(a, kFirstMemberSlot, kLastMemberSlot);
         return;
     }
     if (Pressed(ButtonLeft) && a.TargetID > CharF) {
@@ -130,12 +131,6 @@ bool AnyCommandUsable(int slot) {
     return any;
 }
 
-int FirstOwnedItem() {
-    for (int i = 1; i <= party::ItemCount(); ++i)
-        if (PartyItems[i].Quanity >= 1 && Items[i].Name[0] != '\0') return i;
-    return 1;
-}
-
 bool Owned(int i) { return i >= 1 && i < kItems && PartyItems[i].Quanity >= 1 && Items[i].Name[0] != '\0'; }
 
 int ItemSpell(int item) {
@@ -184,7 +179,7 @@ void ChooseCommand(BattleLogicDef& a) {
             break;
         case CommandTypeItem:
             a.TargetID = static_cast<int16_t>(CharF);
-            a.SelectedSpellID = static_cast<int16_t>(FirstOwnedItem());
+            a.SelectedSpellID = 1;  // the list opens on item 1, held or not
             BattleStage = BattleStageItemList;
             break;
         case CommandTypeRun: BattleStage = BattleStageRun; break;
@@ -306,7 +301,7 @@ int PendingSpell(const BattleLogicDef& a) { return UsingCommand == 1 ? a.Selecte
 void SpellEnemyStage(BattleLogicDef& a) {
     Wait();
     if (IsRevive(PendingSpell(a)))
-        RangeCursor(a, kFirstMonsterSlot, kFirstMonsterSlot - 1 + (MonsterSlots() > 0 ? MonsterSlots() : 1));
+        RangeCursor(a, kFirstMonsterSlot, kLastMonsterSlot);
     else
         MonsterCursor(a);
     if (Pressed(ButtonCancel)) {

@@ -197,6 +197,43 @@ TEST_F(CommandInput, TheSpellListAndItsTargets) {
     Press(kCancelKey);
 }
 
+// A revive's cursor reaches every slot of the side it aims at, whatever the battle holds.
+TEST_F(CommandInput, AReviveCursorCoversTheWholeSide) {
+    struct Case {
+        const char* what;
+        int target, first, last;
+    } cases[] = {
+        {"monsters", TargetOneEnemy, 5, 11},
+        {"members", TargetOneAlly, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnlyCommand(CommandTypeMagic);
+        SetName(Spells[11].Name, "Raise");
+        Spells[11].Target = static_cast<int16_t>(c.target);
+        Spells[11].Effect = 19;
+        Party[1].BattleSpellsID[5][1] = 11;
+        Party[1].BattleSpellsIDCount[5] = 1;
+        Meet({1, 2});
+        OpenToCommands();
+        Press(kConfirmKey);
+        ASSERT_EQ(BattleStage, BattleStageSpellList);
+        Press(kConfirmKey);
+        ASSERT_EQ(BattleLogic[1].TargetID, c.first);
+        for (int i = 0; i < 10; ++i) Press(KEY_RIGHT);
+        EXPECT_EQ(BattleLogic[1].TargetID, c.last);
+        for (int i = 0; i < 10; ++i) Press(KEY_LEFT);
+        EXPECT_EQ(BattleLogic[1].TargetID, c.first);
+        // A slot the battle leaves empty can be aimed at; raising it changes no side.
+        for (int i = 0; i < 10; ++i) Press(KEY_RIGHT);
+        Press(kConfirmKey);
+        ASSERT_TRUE(RunUntil([] { return BattleStage == BattleStageGauges; }, 10));
+        FindAlive();
+        EXPECT_EQ(CharC, 1);
+        EXPECT_EQ(MonC, 2);
+    }
+}
+
 TEST_F(CommandInput, CancelForgetsAPendingSkillAndAPendingMug) {
     OnlyCommand(CommandTypeSkill);
     BattleCommands[5].EqualToSpellID = 10;  // spell 11
@@ -236,7 +273,11 @@ TEST_F(CommandInput, TheItemListWalksOnlyTheItemsInTheBag) {
     OpenToCommands();
     Press(kConfirmKey);
     ASSERT_EQ(BattleStage, BattleStageItemList);
-    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);  // the first item held
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 1);  // item 1, not held
+    Press(kConfirmKey);
+    EXPECT_EQ(BattleStage, BattleStageItemList) << "an item not held is refused";
+    Press(KEY_DOWN);
+    EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);
     Press(KEY_UP);
     EXPECT_EQ(BattleLogic[1].SelectedSpellID, 12);
     Press(KEY_DOWN);
@@ -275,6 +316,7 @@ TEST_F(CommandInput, TheItemListRefusesItemsThatAreNotSpellItems) {
         OpenToCommands();
         Press(kConfirmKey);
         ASSERT_EQ(BattleStage, BattleStageItemList);
+        Press(KEY_DOWN);
         ASSERT_EQ(BattleLogic[1].SelectedSpellID, 3);
         Press(kConfirmKey);
         EXPECT_EQ(BattleStage, BattleStageItemList);
