@@ -256,8 +256,8 @@ void BattleRoundEnd() {
         BattleLogicDef& b = BattleLogic[s];
         b.Stoned = b.Stuned = b.Poisoned = b.Blinded = b.Confused = b.Silenced = 0;
     }
-    // A summon that fell to poison leaves like one that fell to a strike.
-    CheckSummonLoss();
+    // A summon that falls to poison here is not lost: only a strike or a cast aimed at it
+    // costs its caller.
 }
 
 void BattleHasteGage() {

@@ -1,4 +1,5 @@
 // A struck member's counters, the thief's steal, and the summon that fights and falls.
+#include "battle/TurnOrder.h"
 #include "tests/unit/SpellFixture.h"
 
 namespace lnf {
@@ -269,6 +270,20 @@ TEST_F(Summons, NoLossWhenNotTheTargetOrOutsideABattle) {
     BattleLogic[5].TargetID = 12;
     CheckSummonLoss();
     EXPECT_EQ(1, SummonBattleCount);
+
+    // Poison at a round end, after a strike on the summon that left it standing.
+    SetUp();
+    Cast(50, 1, 1);
+    const int32_t hp = BattleLogic[1].HP, mp = BattleLogic[1].MP;
+    BattleLogic[12].HP = 5;
+    BattleLogic[12].Poisoned = 1;
+    CurrTurn = 5;
+    BattleLogic[5].TargetID = 12;
+    BattleRoundEnd();
+    EXPECT_EQ(1, BattleLogic[12].Dead);
+    EXPECT_EQ(1, SummonBattleCount);
+    EXPECT_EQ(hp, BattleLogic[1].HP);
+    EXPECT_EQ(mp, BattleLogic[1].MP);
 }
 
 TEST_F(Summons, AFallenCallerStaysFallen) {
