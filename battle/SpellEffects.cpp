@@ -155,10 +155,15 @@ void Summon(Cast& c) {
         Say("There is no room for the Summoned Beast.");
 }
 
+int32_t PercentOf(int32_t value, int percent) {
+    const int64_t v = int64_t{value} * percent / 100;
+    return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v);
+}
+
 void PercentDamage(Cast& c) {
     BattleLogicDef& t = c.Target();
     if (BossFight != 1 || BossCaster(c)) {
-        c.Amount() = static_cast<int32_t>(int64_t{t.HP} * c.spell->PercentDamageHeal / 100);
+        c.Amount() = PercentOf(t.HP, c.spell->PercentDamageHeal);
         StrikeMarks(c);
         Add32(t.HP, c.undead ? int64_t{c.Amount()} : -int64_t{c.Amount()});
     } else {
@@ -166,11 +171,6 @@ void PercentDamage(Cast& c) {
     }
     MarkDeadBelow1(t);
     PlaySound(SoundSpellDamage);
-}
-
-int32_t PercentOf(int32_t value, int percent) {
-    const int64_t v = int64_t{value} * percent / 100;
-    return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v);
 }
 
 }  // namespace

@@ -154,6 +154,13 @@ const std::vector<EffectCase>& Cases() {
              BattleLogic[5].HP = 7;
          },
          4, 20, 50, 40, nullptr, [] { EXPECT_EQ(3, BattleLogic[1].Result); }},
+        {"percent damage of a huge HP saturates", EffectPercentDamage, 0, 0, 1, 5, {},
+         [](SpellDef& s) {
+             s.PercentDamageHeal = 200;
+             BattleLogic[5].HP = 2000000000;
+         },
+         0, 20, 50, 40, nullptr,
+         [] { EXPECT_EQ(2147483647, BattleLogic[1].Result); }},
         {"percent damage heals an undead", EffectPercentDamage, 0, 0, 1, 5, {},
          [](SpellDef& s) {
              s.PercentDamageHeal = 50;
