@@ -235,8 +235,12 @@ void CastSpell(int SpellID, int SilenceMatters, int AlreadySpentMP, int EffectOn
     LastSpellCast.spell = SpellID;
     const int caster = CurrTurn;
     if (caster < 1 || caster >= kBattleLogic || SpellID < 1 || SpellID >= kSpells) {
+        // No spell: no lines of its own, and none of the last cast's either.
         TResult = 0;
         YHit = 0;
+        SetText(ResultL2, "");
+        SetText(ResultL3, "");
+        SetText(ResultL4, "");
         return;
     }
     Cast c;

@@ -339,11 +339,19 @@ TEST_F(SpellCast, NoTargetOrNoSpellCastsNothing) {
     EXPECT_EQ(0, YHit);
     CurrTurn = 1;
     BattleLogic[1].TargetID = 2;
-    CastSpell(0, 1, 0, 0);
-    CastSpell(2001, 1, 0, 0);
-    CastSpell(-1, 1, 0, 0);
-    EXPECT_EQ(0, YHit);
-    EXPECT_EQ(40, BattleLogic[1].MP);
+    for (int id : {0, 2001, -1}) {
+        SCOPED_TRACE(id);
+        Cast(kSpell, 1, 2, {5});
+        ASSERT_EQ(1, YHit);
+        const int32_t mp = BattleLogic[1].MP;
+        CastSpell(id, 1, 0, 0);
+        EXPECT_EQ(0, YHit);
+        EXPECT_EQ(mp, BattleLogic[1].MP);
+        // The last cast's lines are not drawn again.
+        EXPECT_EQ("", std::string(ResultL2));
+        EXPECT_EQ("", Line3());
+        EXPECT_EQ("", std::string(ResultL4));
+    }
 }
 
 TEST_F(SpellCast, FieldCastsWithoutABattle) {
