@@ -103,15 +103,43 @@ bool DrawRandomTarget(BattleLogicDef& a, bool revive) {
     return true;
 }
 
+bool Owned(int i) { return i >= 1 && i < kItems && PartyItems[i].Quanity >= 1 && Items[i].Name[0] != '\0'; }
+
+int ItemSpell(int item) {
+    if (item < 1 || item >= kItems) return 0;
+    const int s = Items[item].SpellID + 1;
+    return s < kSpells ? s : 0;
+}
+
+// Only a held spell item whose spell aims at one ally is used in battle: equipment, books,
+// seeds, keys and plain items are refused.
+bool UsableItem(int i) {
+    if (!Owned(i) || Items[i].ItemType != ItemTypeSpell) return false;
+    const SpellDef* s = SpellOf(ItemSpell(i));
+    return s && s->Target == TargetOneAlly;
+}
+
+bool AnyUsableItem() {
+    for (int i = 1; i <= party::ItemCount(); ++i)
+        if (UsableItem(i)) return true;
+    return false;
+}
+
+// A spell the routing can aim: one that exists, with a target code of the table.
+bool Routable(int spell) {
+    const SpellDef* s = SpellOf(spell);
+    return s && s->Target >= TargetSelf && s->Target <= TargetRandom;
+}
+
 bool Usable(int slot, int kind) {
+    const int c = CommandUnderCursor(slot);
     switch (kind) {
         case CommandTypeMagic:
-        case CommandTypeMonsterMagic: {
-            const int c = CommandUnderCursor(slot);
-            return c > 0 && MemberOf(slot).BattleSpellsIDCount[c] > 0;
-        }
-        case CommandTypeAttack: case CommandTypeSteal: case CommandTypeSkill:
-        case CommandTypeExamine: case CommandTypeMug: case CommandTypeItem: case CommandTypeRun:
+        case CommandTypeMonsterMagic: return c > 0 && MemberOf(slot).BattleSpellsIDCount[c] > 0;
+        case CommandTypeItem: return AnyUsableItem();
+        case CommandTypeSkill: return c > 0 && Routable(BattleCommands[c].EqualToSpellID + 1);
+        case CommandTypeAttack: case CommandTypeSteal:
+        case CommandTypeExamine: case CommandTypeMug: case CommandTypeRun:
         case CommandTypeAttack2: case CommandTypeAttack4: case CommandTypeAttack8:
         case CommandTypeAttackAll: return true;
         default: return false;
@@ -131,13 +159,6 @@ bool AnyCommandUsable(int slot) {
     return any;
 }
 
-bool Owned(int i) { return i >= 1 && i < kItems && PartyItems[i].Quanity >= 1 && Items[i].Name[0] != '\0'; }
-
-int ItemSpell(int item) {
-    if (item < 1 || item >= kItems) return 0;
-    const int s = Items[item].SpellID + 1;
-    return s < kSpells ? s : 0;
-}
 
 void ChooseCommand(BattleLogicDef& a) {
     const int kind = CommandKindUnderCursor(CurrTurn);
@@ -358,17 +379,12 @@ void ItemListStage(BattleLogicDef& a) {
         Back(a, BattleStageCommand);
         return;
     }
-    // Only a spell item can be used in battle: equipment, books, seeds, keys and plain items
-    // are refused and the cursor stays on the list.
-    if (Pressed(ButtonConfirm) && Owned(a.SelectedSpellID) &&
-        Items[a.SelectedSpellID].ItemType == ItemTypeSpell) {
-        const SpellDef* s = SpellOf(ItemSpell(a.SelectedSpellID));
-        if (s && s->Target == TargetOneAlly) {
-            Beep();
-            Menu[MenuStageItemTarget].CommandID = 1;
-            BattleStage = BattleStageItemTarget;
-            Wait();
-        }
+    // An item that can't be used here is refused and the cursor stays on the list.
+    if (Pressed(ButtonConfirm) && UsableItem(a.SelectedSpellID)) {
+        Beep();
+        Menu[MenuStageItemTarget].CommandID = 1;
+        BattleStage = BattleStageItemTarget;
+        Wait();
     }
 }
 

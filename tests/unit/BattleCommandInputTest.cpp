@@ -100,6 +100,55 @@ TEST_F(CommandInput, AMemberWithNothingToDoPassesItsTurn) {
     EXPECT_EQ(BattleLogic[1].HasteGage, 0);
 }
 
+// A member whose only command can't lead anywhere: Item with nothing usable in the bag, or a
+// skill whose spell is missing. A player pressing Confirm and Cancel would go round the menu
+// for ever; the turn passes instead.
+TEST_F(CommandInput, AMemberWhoseOnlyCommandLeadsNowherePassesItsTurn) {
+    struct Case {
+        const char* what;
+        int type, spell;  // the skill's EqualToSpellID
+        int item;         // an item held, or 0
+        uint8_t itemType;
+        int itemTarget;   // the held item's spell target
+    } cases[] = {
+        {"Item with an empty bag", CommandTypeItem, 0, 0, 0, 0},
+        {"Item with only a seed", CommandTypeItem, 0, 3, ItemTypeSeed, TargetOneAlly},
+        {"Item with a spell item aimed at the foe", CommandTypeItem, 0, 3, ItemTypeSpell,
+         TargetOneEnemy},
+        {"a skill past the spell table", CommandTypeSkill, 4000, 0, 0, 0},
+        {"a skill of no spell", CommandTypeSkill, -1, 0, 0, 0},
+        {"a skill whose spell has no target", CommandTypeSkill, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnlyCommand(c.type);
+        BattleCommands[5].EqualToSpellID = static_cast<int16_t>(c.spell);
+        Spells[11].Target = 77;
+        Items[1].ItemCount = 20;
+        for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
+        if (c.item > 0) {
+            SetName(Items[c.item].Name, "Thing");
+            Items[c.item].ItemType = c.itemType;
+            Items[c.item].SpellID = 0;  // spell 1
+            Spells[1].Target = static_cast<int16_t>(c.itemTarget);
+            PartyItems[c.item].Quanity = 1;
+        }
+        Party[1].Haste = 1000;  // the hero's turn comes first
+        Meet({1});
+        Frame();
+        Press(kConfirmKey);
+        bool passed = false;
+        for (int i = 0; i < 40 && !passed; ++i) {
+            passed = CurrTurn == 1 && BattleStage == BattleStagePause;
+            if (!passed) Press(i % 2 == 0 ? kConfirmKey : kCancelKey);
+        }
+        EXPECT_TRUE(passed) << "stage " << BattleStage;
+        if (!passed) continue;
+        EXPECT_TRUE(RunUntil([] { return BattleStage == BattleStageGauges; }, 10));
+        EXPECT_EQ(BattleLogic[1].HasteGage, 0);
+    }
+}
+
 struct RouteCase {
     const char* what;
     int target, effect;
@@ -312,6 +361,10 @@ TEST_F(CommandInput, TheItemListRefusesItemsThatAreNotSpellItems) {
         Spells[1].Target = TargetOneAlly;
         for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
         PartyItems[3].Quanity = 1;
+        SetName(Items[12].Name, "Tonic");  // a usable item too, so the command is open
+        Items[12].ItemType = ItemTypeSpell;
+        Items[12].SpellID = 0;
+        PartyItems[12].Quanity = 1;
         Meet({1});
         OpenToCommands();
         Press(kConfirmKey);
