@@ -159,7 +159,6 @@ bool AnyCommandUsable(int slot) {
     return any;
 }
 
-
 void ChooseCommand(BattleLogicDef& a) {
     const int kind = CommandKindUnderCursor(CurrTurn);
     switch (kind) {
