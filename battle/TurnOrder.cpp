@@ -25,7 +25,11 @@ constexpr int kKillCap = 1001;
 constexpr int kSummonStunTurns = 4;
 
 int roundCounter = 0;
-bool victoryDeclared = false;
+// The victory runs on both death checks of the gauge pass that finds it (it pays its rewards
+// once), and never again in that battle: a later pass, such as one a Confirm held over the
+// result starts, counts no kill twice more.
+constexpr int kVictoryRuns = 2;
+int victoryRuns = 0;
 bool defeatDeclared = false;
 
 int Threshold(int s) { return kGaugeFull - BattleLogic[s].Haste; }
@@ -166,13 +170,13 @@ short ClampGauge(long long v) {
 }
 
 void ResetTurnOrder() {
-    victoryDeclared = false;
+    victoryRuns = 0;
     defeatDeclared = false;
 }
 
 void ResetRoundCounter() { roundCounter = 0; }
 
-bool BattleDecided() { return victoryDeclared || defeatDeclared; }
+bool BattleDecided() { return victoryRuns > 0 || defeatDeclared; }
 
 void FindAlive() {
     CharC = 0;
@@ -209,14 +213,12 @@ void CheckforPartyDeads() {
 void CheckforMonsterDeads() {
     for (int s = 1; s <= kFirstSummonSlot; ++s)
         if (BattleLogic[s].HP < 0) BattleLogic[s].HP = 0;
-    // Every check while the battle is shown counts the kills again and runs the victory again
-    // (it pays its rewards once).
-    if (BattleBool != 1 || defeatDeclared) return;
+    if (BattleBool != 1 || defeatDeclared || victoryRuns >= kVictoryRuns) return;
     const int monsters = MonsterSlots();
     if (monsters < 1) return;
     for (int s = kFirstMonsterSlot; s < kFirstMonsterSlot + monsters; ++s)
         if (BattleLogic[s].Dead == 0) return;
-    victoryDeclared = true;
+    ++victoryRuns;
     for (int s = kFirstMonsterSlot; s < kFirstMonsterSlot + monsters; ++s) {
         const int id = BattleLogic[s].MonID;
         if (!ValidMonsterId(id)) continue;
@@ -263,9 +265,9 @@ void BattleRoundEnd() {
 void BattleHasteGage() {
     CheckforDeads();
     if (BattleDecided()) {
-        // The gauges of a decided battle stay as they are; the pass still ends on its second
-        // death check, so the pass that finds the victory counts each kill twice.
-        if (victoryDeclared) CheckforDeads();
+        // The gauges of a decided battle stay as they are; the pass that finds the victory
+        // still ends on its second death check, which counts each kill again.
+        if (victoryRuns > 0) CheckforDeads();
         return;
     }
     for (int s = 1; s <= kLastSummonSlot; ++s) BattleLogic[s].ReadTurn = 0;

@@ -49,6 +49,16 @@ TEST_F(BattleScripted, WonByAttackingPaysTheVictoryAndReturnsToTheField) {
     EXPECT_EQ(resultPauses, 2);
 }
 
+TEST_F(BattleScripted, AConfirmHeldOverTheVictoryEndsItAndCountsEachKillTwice) {
+    Meet({1});
+    OpenToCommands();
+    AttackFirstMonster();
+    for (int i = 0; i < 200 && BattleBool == 1; ++i) Press(kConfirmKey);
+    EXPECT_EQ(BattleBool, 0);
+    EXPECT_EQ(Party[1].MonstersDeadCount[1], 2);
+    EXPECT_EQ(Party[1].XP, 5);
+}
+
 TEST_F(BattleScripted, AVictoryPastTheNextLevelRaisesOneLevelAndHoldsTheLongerPause) {
     Monsters[1].XP = 100;  // past the thresholds of levels 2 (10) and 3 (40)
     Meet({1});

@@ -256,7 +256,7 @@ TEST_F(TurnOrder, DefeatComesWhenNoMemberHasHPAndForADeadMemberHeldAtOneHP) {
     EXPECT_EQ(GameStart, GameStartDead);
 }
 
-TEST_F(TurnOrder, TheVictoryIsPaidOnceAndCountedOnEveryCheck) {
+TEST_F(TurnOrder, TheVictoryIsPaidOnceAndCountedTwice) {
     Meet({1, 1});
     BattleBegin();
     SetSlotHP(5, 0);
@@ -268,9 +268,11 @@ TEST_F(TurnOrder, TheVictoryIsPaidOnceAndCountedOnEveryCheck) {
     EXPECT_EQ(Party[1].MonstersDeadCount[1], 4);
     EXPECT_EQ(BattleStage, BattleStageOpening);
     EXPECT_EQ(PauseSwitch, PauseSwitchArmed);
+    // A later pass of the same battle counts nothing more.
+    GaugeStage();
     CheckforDeads();
     EXPECT_EQ(Party[1].XP, 10);
-    EXPECT_EQ(Party[1].MonstersDeadCount[1], 6);
+    EXPECT_EQ(Party[1].MonstersDeadCount[1], 4);
 }
 
 TEST_F(TurnOrder, EveryVictoryCheckRollsTheMonsterMagicLearning) {
