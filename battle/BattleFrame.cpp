@@ -16,6 +16,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 
 namespace lnf {
@@ -85,7 +86,7 @@ void EndBattleAfter(int ms) {
     // A boss fight is over with its battle: the field's spells see no boss.
     BossFight = 0;
     SuperBossFight = 0;
-    Rest(ms);
+    Hold(ms);
     EraseTempStats();
     RestoreMonsters();
 }
@@ -110,7 +111,7 @@ void ResultPauseAndContinue() {
         PlaySound(SoundLevelUp);
         EndBattleAfter(RTime);
     } else {
-        Rest(RTime);
+        Hold(RTime);
     }
     Continue();
 }

@@ -7,6 +7,7 @@
 #include "data/LNFMaps.h"
 #include "engine/EndSignals.h"
 #include "engine/Frame.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/ModeScreens.h"
@@ -79,7 +80,7 @@ void ResultPause() {
         if (RTime == RTimeWaitButton) {
             WaitForResultButton();
         } else {
-            Rest(RTime);
+            Hold(RTime);
             CheckforPartyDeads();
             if (SNumber > 0)
                 NextGroupSpellTarget();

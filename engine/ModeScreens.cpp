@@ -16,6 +16,7 @@
 #include "data/Text.h"
 #include "engine/Audio.h"
 #include "engine/Frame.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MapView.h"
@@ -317,7 +318,7 @@ void DeathScreen() {
     PlayMusic(MusicDeath);
     PaintText("Thou art Dead.", 145, 335, Red());
     ShowAndSwap();
-    Rest(5000);
+    Hold(5000);
     PlayMusic(MusicTitle);
 
     GameMenu = 1;

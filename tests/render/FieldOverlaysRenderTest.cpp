@@ -173,7 +173,7 @@ TEST_F(Overlays, DoorAndSearchTexts) {
 
     clear_bitmap(BackPage());
     CheckMenu();  // the hold draws nothing
-    EXPECT_EQ(std::vector<int>{1500}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(1500), host.sleeps);
     EXPECT_FALSE(White("The ground is searched below you.", 145, 335));
 
     Searching = SearchingStarted;
@@ -189,7 +189,7 @@ TEST_F(Overlays, TheReturnSquareMessageAndItsHold) {
     EXPECT_EQ(ReturnSquareWait, ReturnSquareActivate);
     CheckMenu();
     EXPECT_EQ(ReturnSquareOff, ReturnSquareActivate);
-    EXPECT_EQ(std::vector<int>{1500}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(1500), host.sleeps);
     EXPECT_EQ(0, JoySwitch);
 }
 

@@ -201,7 +201,7 @@ TEST_F(ResultPauseTest, StartsOneFrameAfterItIsArmed) {
     EXPECT_EQ(PauseSwitch, 2);
     EXPECT_TRUE(host.sleeps.empty());
     ResultPause();
-    EXPECT_EQ(host.sleeps, std::vector<int>{1500});
+    EXPECT_EQ(host.sleeps, test::HostFake::HoldOf(1500));
     EXPECT_EQ(PauseSwitch, 0);
     EXPECT_EQ(JoySwitch, 0);
     EXPECT_EQ(MenuStage, 0);
