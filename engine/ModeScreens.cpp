@@ -249,6 +249,9 @@ void TitleScreen() {
                 Rest(250);
             } else {
                 LoadFile1();
+                // A save refused (or none) leaves the title: the wait after it, as after New
+                // Game, makes one press one try, and one refusal told.
+                if (GameStart == GameStartTitle) Rest(250);
             }
             CheckSpeed();
         } else {
