@@ -16,6 +16,8 @@ expect_end_when_destroyed() {
 
 # In the field, where the passes draw and show the pages.
 start_windowed_game
+# The window is found by name before it can be shot: wait until it can.
+for _ in $(seq 50); do shot "$WORK/first.png" 2>/dev/null && break; sleep 0.1; done
 wait_colour "$WORK/select.png" 10 "the selection screen" 40 0 0 640 480 255 255 255
 start_play_checked() {
     local i colours
