@@ -14,6 +14,7 @@
 #include "engine/Pages.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
+#include "engine/WindowWatch.h"
 
 namespace lnf {
 
@@ -149,6 +150,7 @@ void RunMainLoop() {
             break;
         }
         MainLoopPass();
+        WatchWindow();
     }
 }
 
