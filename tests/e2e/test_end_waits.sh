@@ -3,22 +3,15 @@
 # answered at once: SIGTERM and SIGINT end the game with exit code 0 well before the wait is
 # over, and the close button shows the exit question at once, whose Y then ends the game.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/developer_start.sh"
 require xdotool timeout python3
 
 SAVE=$WORK/game/LNFData/LNFT1.sav
 CLOSE=$SOURCE_DIR/tests/e2e/close_window.py
 
-# The first game in play, in developer mode (whose "-" key saves at once).
+# The first game in play.
 start_in_field() {
-    make_game_dir
-    set_audio_off 1
-    set_windowed_mode 1
-    : >"$WORK/game/ZQMode"
-    start_game
-    wait_window 20
-    # The window is found by name before it can be shot: wait until it can.
-    for _ in $(seq 50); do shot "$WORK/first.png" 2>/dev/null && break; sleep 0.1; done
-    wait_colour "$WORK/select.png" 10 "the selection screen" 20 220 198 120 10 255 0 0
+    start_developer_game
     to_title
     start_play
 }

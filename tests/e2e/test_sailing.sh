@@ -4,6 +4,7 @@
 # Driven by key presses under Xvfb; each leg is checked on the screen, and where it ends by a
 # developer save ("-") read back: map, position, ship owned, party aboard.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/developer_start.sh"
 require xdotool timeout python3
 
 SAVE=$WORK/game/LNFData/LNFT2.sav
@@ -87,15 +88,7 @@ arrive() {
 
 keep_shots_on_failure sailing
 start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: >"$WORK/game/ZQMode"
-start_game
-wait_window 20
-# The window is found by name before it can be shot: wait until it can.
-for _ in $(seq 50); do shot "$WORK/first.png" 2>/dev/null && break; sleep 0.1; done
-wait_colour "$WORK/select.png" 10 "the selection screen" 20 220 198 120 10 255 0 0
+start_developer_game
 
 # The second game: its line in red.
 hold Down 0.6

@@ -20,6 +20,7 @@
 #include "tests/render/ScreenFixture.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
+#include "tests/support/KeyBufferScript.h"
 
 namespace lnf {
 namespace {
@@ -32,17 +33,8 @@ void Set(char (&field)[N], const char* text) {
 }
 
 // Keys typed into the library's key buffer, as the name entry reads them.
-std::deque<int> typed;
-bool enterHeld = false;
-KeyBufferOps TypedKeys() {
-    return KeyBufferOps{[] { return !typed.empty(); },
-                        [] {
-                            const int k = typed.front();
-                            typed.pop_front();
-                            return k;
-                        },
-                        [] { typed.clear(); }, [] { return enterHeld; }};
-}
+std::deque<int>& typed = test::Typed();
+bool& enterHeld = test::EnterHeld();
 
 class Overlays : public ::testing::Test {
 protected:
@@ -57,7 +49,7 @@ protected:
         Set(Party[1].Name, "Aren");
         typed.clear();
         enterHeld = false;
-        KeyBuffer = TypedKeys();
+        KeyBuffer = test::ScriptedKeyBuffer();
     }
     void TearDown() override { KeyBuffer = LibraryKeyBuffer(); }
     void Expect(const char* name) {

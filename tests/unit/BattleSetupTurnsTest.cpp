@@ -8,7 +8,7 @@
 #include "battle/CommandInput.h"
 #include "battle/BattleSlots.h"
 #include "battle/TurnOrder.h"
-#include "engine/KeyBuffer.h"
+#include "tests/support/KeyBufferScript.h"
 #include "tests/support/BattleFixture.h"
 
 namespace lnf::test {
@@ -114,23 +114,12 @@ TEST_F(BattleSetupTest, TheOpeningNamesEveryMonster) {
     EXPECT_EQ(BattleLogic[1].SelectedCommandID, 0);
 }
 
-// The key buffer, scripted: the keys waiting in it.
-std::deque<int> typed;
-KeyBufferOps TypedKeys() {
-    return KeyBufferOps{[] { return !typed.empty(); },
-                        [] {
-                            const int k = typed.front();
-                            typed.pop_front();
-                            return k;
-                        },
-                        [] { typed.clear(); }, [] { return false; }};
-}
-
 // In developer mode an Esc typed in a battle ends the program; one typed in the field before
 // the battle (an Esc answered No) is forgotten when the battle starts.
 TEST_F(BattleSetupTest, OnlyAnEscTypedInTheBattleEndsTheProgram) {
     constexpr int kEsc = (59 << 8) | 27;
-    KeyBuffer = TypedKeys();
+    std::deque<int>& typed = test::Typed();
+    KeyBuffer = test::ScriptedKeyBuffer();
     ZQEdit = 1;
     struct Case {
         const char* what;
