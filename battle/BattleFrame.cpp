@@ -16,6 +16,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 
 namespace lnf {
@@ -88,7 +89,7 @@ void EndBattleAfter(int ms) {
     // Doom ends with the battle, won or fled: the windows show the level again.
     for (int s = 1; s < kBattleLogic; ++s)
         BattleLogic[s].DeathCounted = BattleLogic[s].DeathCountedRound = 0;
-    Rest(ms);
+    Hold(ms);
     EraseTempStats();
     RestoreMonsters();
 }
@@ -113,7 +114,7 @@ void ResultPauseAndContinue() {
         PlaySound(SoundLevelUp);
         EndBattleAfter(RTime);
     } else {
-        Rest(RTime);
+        Hold(RTime);
     }
     Continue();
 }

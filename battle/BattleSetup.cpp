@@ -14,6 +14,7 @@
 #include "data/LNFMaps.h"
 #include "data/RecordFiles.h"
 #include "engine/Host.h"
+#include "engine/KeyBuffer.h"
 #include "engine/Painters.h"
 
 namespace lnf {
@@ -59,6 +60,9 @@ void BattleBegin() {
     TotalXP = 0;
     TotalGold = 0;
     BattleStart = 0;
+    // Keys typed in the field (an Esc answered No, say) are no business of the battle, whose
+    // key read would take an Esc for the developer's way out.
+    KeyBuffer.Clear();
     ResetTurnOrder();
     if (MonsterBattleCount > kMaxMonsters) MonsterBattleCount = kMaxMonsters;
     if (MonsterBattleCount < 0) MonsterBattleCount = 0;

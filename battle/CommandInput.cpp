@@ -15,6 +15,7 @@
 #include "engine/Audio.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
+#include "engine/KeyBuffer.h"
 #include "party/Lookups.h"
 
 namespace lnf {
@@ -482,8 +483,8 @@ bool RouteSpell(int spell, bool fromList) {
 }
 
 void CheckBattleKeys() {
-    while (keypressed()) {
-        const int k = readkey();
+    while (KeyBuffer.Pressed()) {
+        const int k = KeyBuffer.Read();
         if ((k >> 8) == kEscScanCode && ZQEdit == 1) done = -1;
     }
 }

@@ -15,6 +15,7 @@
 #include "data/SettingsFiles.h"
 #include "data/Text.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Maps.h"
 #include "engine/Walking.h"
@@ -208,7 +209,7 @@ bool SaveFile1() {
     }
     NoRepeat = 1;
     PlayMusic(MusicSave);
-    Rest(6500);
+    Hold(6500);
     PlayMusic(TMus);
     return true;
 }

@@ -16,4 +16,6 @@ void InstallCloseButton() { set_close_button_callback(CloseButtonPressed); }
 
 bool TakeCloseRequest() { return closeRequested.exchange(false); }
 
+bool CloseRequestWaiting() { return closeRequested.load(); }
+
 }  // namespace lnf

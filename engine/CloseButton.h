@@ -9,5 +9,7 @@ void InstallCloseButton();  // once a window exists
 void CloseButtonPressed();  // the library's callback
 // True once after each press of the close button.
 bool TakeCloseRequest();
+// Whether a press waits to be taken (it stays).
+bool CloseRequestWaiting();
 
 }  // namespace lnf

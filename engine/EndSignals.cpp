@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdio>
 
 namespace lnf {
 
@@ -28,6 +30,23 @@ extern "C" int OnDisplayLost(Display*) {
     _exit(endSignalled ? 0 : 1);
 }
 
+// The display refused a request (the window was destroyed by another program, say): the game
+// can no longer show itself. The X library's own handler would exit through the ordinary
+// shutdown, which waits for the library's threads, one of which may be waiting for the display
+// this thread holds; so it ends here at once, as when the display goes away (exit code 1, or 0
+// when the game was asked to end).
+extern "C" int OnDisplayError(Display*, XErrorEvent* error) {
+    char message[160];
+    const int length = std::snprintf(message, sizeof message,
+                                     "LNFPlay: the display refused a request of the game "
+                                     "(error %d, request %d): the window is gone; the game ends\n",
+                                     error->error_code, error->request_code);
+    if (length > 0 && write(STDERR_FILENO, message, static_cast<std::size_t>(length)) < 0) {
+        // nothing more to tell
+    }
+    _exit(endSignalled ? 0 : 1);
+}
+
 }  // namespace
 
 void InstallEndSignals() {
@@ -38,6 +57,7 @@ void InstallEndSignals() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
     XSetIOErrorHandler(OnDisplayLost);
+    XSetErrorHandler(OnDisplayError);
 }
 
 bool EndSignalled() { return endSignalled != 0; }

@@ -7,7 +7,7 @@ namespace lnf {
 
 // Puts the game's handler in place of the library's for both signals; call it after the
 // library has started (which installs its own). Also ends the program at once, without the
-// library's shutdown, when the display goes away.
+// library's shutdown, when the display goes away or refuses a request (a destroyed window).
 void InstallEndSignals();
 
 // True once one of the signals has arrived.

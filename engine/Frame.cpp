@@ -283,7 +283,7 @@ void PaintPicture() {
 
     ShowBackPage();
     if (ShopStage == ShopStageInnNight) {
-        Rest(kInnNightHold);
+        Hold(kInnNightHold);
         PlayMusic(TMus);
         ShopStage = ShopStageInnFarewell;
     }

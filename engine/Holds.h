@@ -1,6 +1,6 @@
-// Holds that block the game for a while (the world overview, the teleport pauses) but keep
-// the way out open: the keyboard, with the keys of the exit prompt, is read between short
-// slices of the hold.
+// Holds that block the game for a while (a tune played to its end, the pause after a message
+// or a battle result, the world overview) but keep the way out open: they wait in short
+// slices and look for a request to end the game between them.
 #pragma once
 
 namespace lnf {
@@ -8,8 +8,15 @@ namespace lnf {
 // Length of one slice of a hold.
 constexpr int kHoldSlice = 100;
 
-// Waits `ms` milliseconds in slices of kHoldSlice, polling the keyboard and running the hotkeys
-// (CheckKeys) after each; ends at once when the game is quitting.
+// Waits `ms` milliseconds in slices of kHoldSlice. Between slices only the requests to end are
+// looked at: an end signal ends the game (done = -1) and the hold at once, and so does a game
+// already quitting; a press of the window's close button ends the hold and is left for the
+// next poll, which asks the exit question. Keys and buttons are left for the poll after the
+// hold, as with a plain wait.
+void Hold(int ms);
+
+// As Hold, and the keyboard is polled after each slice with the hotkeys run (CheckKeys), so
+// Esc and Y end the game meanwhile.
 void HoldReadingExitKeys(int ms);
 
 }  // namespace lnf

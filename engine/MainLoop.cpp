@@ -7,12 +7,14 @@
 #include "data/LNFMaps.h"
 #include "engine/EndSignals.h"
 #include "engine/Frame.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/ModeScreens.h"
 #include "engine/Pages.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
+#include "engine/WindowWatch.h"
 
 namespace lnf {
 
@@ -79,7 +81,7 @@ void ResultPause() {
         if (RTime == RTimeWaitButton) {
             WaitForResultButton();
         } else {
-            Rest(RTime);
+            Hold(RTime);
             CheckforPartyDeads();
             if (SNumber > 0)
                 NextGroupSpellTarget();
@@ -148,6 +150,7 @@ void RunMainLoop() {
             break;
         }
         MainLoopPass();
+        WatchWindow();
     }
 }
 

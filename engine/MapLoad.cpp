@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -71,10 +72,19 @@ bool ReadPacked(const std::string& path, std::size_t expected, std::vector<uint8
         return false;
     }
     if (static_cast<std::size_t>(got) != expected) {
-        const std::string found = static_cast<std::size_t>(got) > expected
-                                      ? "more than " + std::to_string(expected)
-                                      : std::to_string(got);
-        Report(path + ": expected " + std::to_string(expected) + " bytes, found " + found);
+        // The sizes unpacked say little to someone looking at the file: its size on disk too.
+        struct stat st {};
+        const std::string onDisk = ::stat(path.c_str(), &st) == 0
+                                       ? " (" + std::to_string(st.st_size) + " bytes on disk)"
+                                       : "";
+        const std::string unpacked = static_cast<std::size_t>(got) > expected
+                                         ? "more than " + std::to_string(expected)
+                                         : std::to_string(got);
+        Report(path + (static_cast<std::size_t>(got) > expected
+                           ? ": the packed contents are too long"
+                           : ": the packed contents are cut short") +
+               ": they unpack to " + unpacked + " bytes, expected " + std::to_string(expected) +
+               onDisk);
         return false;
     }
     bytes.resize(expected);

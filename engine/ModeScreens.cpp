@@ -16,6 +16,7 @@
 #include "data/Text.h"
 #include "engine/Audio.h"
 #include "engine/Frame.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MapView.h"
@@ -248,6 +249,9 @@ void TitleScreen() {
                 Rest(250);
             } else {
                 LoadFile1();
+                // A save refused (or none) leaves the title: the wait after it, as after New
+                // Game, makes one press one try, and one refusal told.
+                if (GameStart == GameStartTitle) Rest(250);
             }
             CheckSpeed();
         } else {
@@ -317,7 +321,7 @@ void DeathScreen() {
     PlayMusic(MusicDeath);
     PaintText("Thou art Dead.", 145, 335, Red());
     ShowAndSwap();
-    Rest(5000);
+    Hold(5000);
     PlayMusic(MusicTitle);
 
     GameMenu = 1;

@@ -38,16 +38,16 @@ namespace {
 constexpr const char* kProgram = "LNFPlay";
 
 std::string stopMessage;
+bool libraryStarted = false;
 bool graphicsModeSet = false;
 
 // Reports a start-up or run-time failure: on standard error, and in the library's message box
-// once a graphics mode is set. Returns the exit code.
+// once the library has started (a player who started the game from a desktop sees no standard
+// error). Returns the exit code.
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-    if (graphicsModeSet) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("%s\n", message.c_str());
-    }
+    if (graphicsModeSet) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    if (libraryStarted) allegro_message("%s\n", message.c_str());
     return 1;
 }
 
@@ -87,7 +87,7 @@ int StartUp() {
     ResetAudio();
     ResetModeScreens();
     ClearStopMessage();
-    graphicsModeSet = false;
+    libraryStarted = graphicsModeSet = false;
 
     // The generator is seeded here, once; nothing reseeds it later, so rolls made within
     // the same second still differ.
@@ -103,6 +103,7 @@ int StartUp() {
                                          : std::string("no display (DISPLAY is not set)")) +
                     (allegro_error[0] ? std::string(" (") + allegro_error + ")" : ""));
     }
+    libraryStarted = true;
     // The library's own handlers shut it down inside the signal, which can hang when the
     // display goes away at the same moment: the game's handler only asks the main loop to end.
     InstallEndSignals();

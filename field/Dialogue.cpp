@@ -11,6 +11,7 @@
 #include "data/LNFMaps.h"
 #include "data/SaveFiles.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Maps.h"
 #include "engine/NewWorld.h"
@@ -101,7 +102,7 @@ void Join(int character) {
     TMus = LastMusic;
     NoRepeat = 1;
     PlayMusic(MusicJoin);
-    Rest(kJoinJingle);
+    Hold(kJoinJingle);
     PlayMusic(TMus);
     SetupPartyMember(character);
 }

@@ -9,6 +9,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/WalkCells.h"
@@ -121,7 +122,7 @@ void RefreshMenuCounts() {
 void RunFieldButton(int faceingBefore) {
     if (ButtonPressed(ButtonSearch)) {
         SearchRequest();
-        Rest(kSearchWait);
+        Hold(kSearchWait);
     }
     if (ButtonPressed(ButtonUp)) DirectionButton(DirectBoolUp);
     if (ButtonPressed(ButtonDown)) DirectionButton(DirectBoolDown);

@@ -7,6 +7,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "field/MenuLogic.h"
 #include "party/Lookups.h"
@@ -71,7 +72,7 @@ void PlayCursedJingle() {
     TMus = LastMusic;
     NoRepeat = 1;
     PlayMusic(MusicCursed);
-    Rest(kCursedJingle);
+    Hold(kCursedJingle);
     PlayMusic(TMus);
 }
 

@@ -27,11 +27,6 @@ constexpr int kBackspace = 8, kEnter = 13;
 // The Enter that may have opened the entry has been let go.
 bool enterReleased = false;
 
-bool LibraryPressed() { return keypressed() != 0; }
-int LibraryRead() { return readkey(); }
-void LibraryClear() { clear_keybuf(); }
-bool LibraryEnterHeld() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
-
 void PaintEntry() {
     DisplayWindow(5, 5, 12, 2);
     PaintText("Change Name to: (Press Enter when finished.)", 170, 170, overlay::White());
@@ -39,11 +34,6 @@ void PaintEntry() {
 }
 
 }  // namespace
-
-KeyBufferOps LibraryKeyBuffer() {
-    return KeyBufferOps{LibraryPressed, LibraryRead, LibraryClear, LibraryEnterHeld};
-}
-KeyBufferOps KeyBuffer = LibraryKeyBuffer();
 
 void GetInput() {
     if (!enterReleased) {

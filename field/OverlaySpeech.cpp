@@ -6,6 +6,7 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Painters.h"
 #include "field/Dialogue.h"
@@ -100,7 +101,7 @@ void PaintReturnSquareMessage() {
         ReturnSquareActivate = ReturnSquareWait;
     } else if (ReturnSquareActivate == ReturnSquareWait) {
         ReturnSquareActivate = ReturnSquareOff;
-        Rest(kMessageHold);
+        Hold(kMessageHold);
         JoySwitch = 0;
     }
 }
@@ -112,7 +113,7 @@ void PaintSearchDoorSpeech() {
         SearchResult();
     } else if (Searching == SearchingShown && MenuStage == MenuStageNone && DoorBool == 0) {
         Searching = SearchingNone;
-        Rest(kMessageHold);
+        Hold(kMessageHold);
         JoySwitch = 0;
     } else if (DoorBool == 1 && MenuStage == MenuStageNone) {
         DoorText();

@@ -4,6 +4,7 @@
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
@@ -49,7 +50,7 @@ void OptimizeEquipment() {
             TMus = LastMusic;
             NoRepeat = 1;
             PlayMusic(MusicCursed);
-            Rest(4200);
+            Hold(4200);
             PlayMusic(TMus);
         }
     }

@@ -193,6 +193,11 @@ bool CheckTableRecords(int table, std::string& error) {
             (sp.JoinPartyID >= kCharacters || !Named(Characters[sp.JoinPartyID].Name)))
             return Fail(error, at + ": character " + std::to_string(sp.JoinPartyID) + " does not exist");
         if (sp.OwnShip < 0 || sp.OwnShip > 2) return Fail(error, at + ": OwnShip is 0, 1 or 2");
+        // The first game counts as finished only without the ship: a ship given there would
+        // make finishing it write a game-end file that does not count.
+        if (table == 1 && sp.OwnShip == OwnShipShip)
+            return Fail(error, at + ": the first game gives no ship (its game-end file would not "
+                               "count), OwnShip is 0 or 2 there");
         for (int item : {sp.ItemNeededID, sp.GiveItem})
             if (item > 0 && !ItemNamed(item))
                 return Fail(error, at + ": item " + std::to_string(item) + " does not exist");

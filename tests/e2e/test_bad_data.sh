@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up failures end the program with exit code 1 and a message naming the cause: no
-# display, a truncated record file, a missing block file, a damaged datafile (also shown in
-# the library's message box, which is dismissed here). A window mode other than 0 or 1 still
+# display, a damaged datafile (also shown in the library's message box, which is dismissed
+# here; test_start_refusals.sh has the other files). A window mode other than 0 or 1 still
 # opens a window.
 source "$(dirname "$0")/lib.sh"
 require xdotool timeout
@@ -32,18 +32,6 @@ run_to_end 10 DISPLAY=:4711
 expect_failure_naming "unreachable display" 'display ":4711" cannot be opened'
 
 start_xvfb
-
-# A truncated record file.
-make_game_dir
-truncate -s 1000 "$WORK/game/LNFData/Item.dat"
-run_to_end 20
-expect_failure_naming "truncated Item.dat" "LNFData/Item.dat"
-
-# A missing block file.
-make_game_dir
-rm "$WORK/game/LNFData/LNC.dat"
-run_to_end 20
-expect_failure_naming "missing LNC.dat" "LNFData/LNC.dat"
 
 # A damaged picture datafile: read after the graphics mode is set, so the message box shows.
 make_game_dir

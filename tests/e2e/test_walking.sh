@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Walking the sample world in a real window: from the start to the town entrance, into the
-# town, to the boatman (faced and talked to: his talk gives the ship), into a wall, out of the
-# town again, and to the ship, which is boarded and sailed. Driven by key presses under Xvfb;
-# every stage is checked on a screenshot.
+# town, to the boatman (faced and talked to), into a wall, and out of the town again (sailing
+# is in test_sailing.sh). Driven by key presses under Xvfb; every stage is checked on a
+# screenshot.
 #
 # The checks read the map view tile by tile (32 x 32 pixels; the player stands on screen tile
 # column 10, row 7): a step shows as the whole view moving by one tile, a refused step as a
@@ -255,29 +255,6 @@ read -r share2 still2 < <(python3 view.py moved2 "$start.ppm" "$back.ppm")
 python3 -c "import sys; sys.exit(0 if $share2 < 0.15 and $share2 < 0.5 * $still2 else 1)" ||
     fail "the way out did not lead one tile below the entrance (share $share2, unmoved $still2)"
 echo "ok: left the town, one tile below the entrance"
-
-# Toward the beach beside the ship: six steps down, seven right; the ship's water lies five
-# tiles to the right. The ship shows there once its owner's speech has given it.
-for _ in 1 2 3 4 5 6; do press Down 0.35; done
-for _ in 1 2 3 4 5 6 7; do press Right 0.35; done
-take
-shore=$last
-if same "$shore" 15 7 15 8; then ship=0; else ship=1; fi
-
-# Four more steps right: on the sand beside the ship, with the sand running up and down the
-# player's column and grass on the left.
-for _ in 1 2 3 4; do press Right 0.35; done
-take
-beach=$last
-same "$beach" 10 5 10 10 && ! same "$beach" 9 5 10 5 ||
-    fail "the walk did not end on the beach beside the ship"
-echo "ok: on the beach beside the ship"
-
-[ "$ship" = 1 ] || fail "the boatman's talk did not give the ship"
-step Right -1 0 "boarding the ship" still
-step Right -1 0 "sailing" still
-step Right -1 0 "sailing on" still
-echo "ok: boarded the ship and sailed"
 
 quit_game
 echo "all walking stages passed"

@@ -20,6 +20,7 @@
 #include "tests/render/ScreenFixture.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
+#include "tests/support/KeyBufferScript.h"
 
 namespace lnf {
 namespace {
@@ -32,17 +33,8 @@ void Set(char (&field)[N], const char* text) {
 }
 
 // Keys typed into the library's key buffer, as the name entry reads them.
-std::deque<int> typed;
-bool enterHeld = false;
-KeyBufferOps TypedKeys() {
-    return KeyBufferOps{[] { return !typed.empty(); },
-                        [] {
-                            const int k = typed.front();
-                            typed.pop_front();
-                            return k;
-                        },
-                        [] { typed.clear(); }, [] { return enterHeld; }};
-}
+std::deque<int>& typed = test::Typed();
+bool& enterHeld = test::EnterHeld();
 
 class Overlays : public ::testing::Test {
 protected:
@@ -57,7 +49,7 @@ protected:
         Set(Party[1].Name, "Aren");
         typed.clear();
         enterHeld = false;
-        KeyBuffer = TypedKeys();
+        KeyBuffer = test::ScriptedKeyBuffer();
     }
     void TearDown() override { KeyBuffer = LibraryKeyBuffer(); }
     void Expect(const char* name) {
@@ -173,7 +165,7 @@ TEST_F(Overlays, DoorAndSearchTexts) {
 
     clear_bitmap(BackPage());
     CheckMenu();  // the hold draws nothing
-    EXPECT_EQ(std::vector<int>{1500}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(1500), host.sleeps);
     EXPECT_FALSE(White("The ground is searched below you.", 145, 335));
 
     Searching = SearchingStarted;
@@ -189,7 +181,7 @@ TEST_F(Overlays, TheReturnSquareMessageAndItsHold) {
     EXPECT_EQ(ReturnSquareWait, ReturnSquareActivate);
     CheckMenu();
     EXPECT_EQ(ReturnSquareOff, ReturnSquareActivate);
-    EXPECT_EQ(std::vector<int>{1500}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(1500), host.sleeps);
     EXPECT_EQ(0, JoySwitch);
 }
 

@@ -12,6 +12,8 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "data/SaveFiles.h"
+#include "data/SaveLayout.h"
 #include "data/Text.h"
 #include "engine/MainLoop.h"
 #include "engine/ModeScreens.h"
@@ -93,6 +95,35 @@ TEST_F(ScreenTest, LoadGameWithoutASaveStaysOnTheTitle) {
     MainLoopPass();
     EXPECT_EQ(GameStart, GameStartTitle);
     EXPECT_EQ(done, 0);
+}
+
+// One press on Load Game with a save that is refused: one try and one refusal on standard
+// error, though the press lasts several passes of the title screen; the screen names the file.
+TEST_F(ScreenTest, ARefusedSaveIsToldOncePerPress) {
+    GameStart = GameStartTitle;
+    GameMenu = 2;
+    std::FILE* f = std::fopen(SaveFilePath(GameID).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a save", f);
+    std::fclose(f);
+    constexpr int kPress = 150;  // a person's press, in ms
+    testing::internal::CaptureStderr();
+    for (int pass = 0; pass < 20; ++pass) {
+        Hold({{{KEY_ENTER, host.TotalSleep() < kPress}}});
+        MainLoopPass();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::size_t times = 0;
+    for (std::size_t at = said.find("cannot be loaded"); at != std::string::npos;
+         at = said.find("cannot be loaded", at + 1))
+        ++times;
+    EXPECT_EQ(times, 1u) << said;
+    EXPECT_EQ(GameStart, GameStartTitle);
+    const std::string shown = "The saved game " + SaveFilePath(GameID) + " cannot be loaded.";
+    EXPECT_TRUE(ShowsText(frames.Last(), shown.c_str(), 130, 455, 255, 255, 255));
+    std::remove(SaveFilePath(GameID).c_str());
+    LoadFile1();  // no save now: the refusal is forgotten
+    EXPECT_TRUE(LoadRefusal().empty());
 }
 
 TEST_F(ScreenTest, StoryConfirmStartsPlayOnTheFirstMap) {
@@ -201,7 +232,7 @@ TEST_F(ResultPauseTest, StartsOneFrameAfterItIsArmed) {
     EXPECT_EQ(PauseSwitch, 2);
     EXPECT_TRUE(host.sleeps.empty());
     ResultPause();
-    EXPECT_EQ(host.sleeps, std::vector<int>{1500});
+    EXPECT_EQ(host.sleeps, test::HostFake::HoldOf(1500));
     EXPECT_EQ(PauseSwitch, 0);
     EXPECT_EQ(JoySwitch, 0);
     EXPECT_EQ(MenuStage, 0);

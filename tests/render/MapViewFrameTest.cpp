@@ -189,8 +189,7 @@ TEST_F(FieldFrame, InnNightShowsNoMapHoldsAndMovesOn) {
     BITMAP* drawn = BackPage();
     PaintPicture();
     EXPECT_EQ(500, ShopStage);
-    ASSERT_EQ(1u, host.sleeps.size());
-    EXPECT_EQ(3000, host.sleeps[0]);
+    EXPECT_EQ(test::HostFake::HoldOf(3000), host.sleeps);
     EXPECT_EQ(kBlack, At(drawn, 20, 20));
     EXPECT_EQ(kBlack, At(drawn, 620, 20));
 }

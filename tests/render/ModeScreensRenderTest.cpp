@@ -130,7 +130,7 @@ TEST_F(ScreenTest, DeathScreenThenTheTitle) {
     EXPECT_TRUE(ShowsText(death, "Thou art Dead.", 145, 335, 255, 0, 0));
     Expect(death, "screen_death");
     EXPECT_TRUE(ShowsText(frames[1], "New Game", 270, 347, 255, 255, 255));
-    EXPECT_TRUE(host.Slept(5000));
+    EXPECT_TRUE(host.Held(5000));
     EXPECT_EQ(GameStart, GameStartTitle);
     EXPECT_EQ(EasyModeSelect, 0);
     EXPECT_EQ(GameMenu, 1);

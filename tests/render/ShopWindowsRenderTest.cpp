@@ -268,7 +268,7 @@ TEST_F(ShopWindows, TheInnNightIsOneBlackFrameHeldWithTheInnTune) {
     Expect(night, "inn_night");
     EXPECT_EQ((std::vector<int>{MusicInn, 11}), audio.tunes);
     EXPECT_EQ(11, TMus);
-    EXPECT_TRUE(host.Slept(3000));
+    EXPECT_TRUE(host.Held(3000));
     EXPECT_EQ(ShopStageInnFarewell, ShopStage);
 }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/Holds.h"
+
 namespace lnf::test {
 
 HostFake* HostFake::current_ = nullptr;
@@ -34,7 +36,40 @@ bool HostFake::Slept(int ms) const {
     return std::find(sleeps.begin(), sleeps.end(), ms) != sleeps.end();
 }
 
-void HostFake::Sleep(int ms) { current_->sleeps.push_back(ms); }
+std::vector<int> HostFake::HoldOf(int ms) {
+    std::vector<int> slices;
+    for (int waited = 0; waited < ms; waited += kHoldSlice)
+        slices.push_back(ms - waited < kHoldSlice ? ms - waited : kHoldSlice);
+    return slices;
+}
+
+int HostFake::HeldTimes(int ms) const {
+    const std::vector<int> hold = HoldOf(ms);
+    if (hold.empty()) return 0;
+    int times = 0;
+    for (std::size_t at = 0; at + hold.size() <= sleeps.size();) {
+        const std::size_t after = at + hold.size();
+        if (std::equal(hold.begin(), hold.end(), sleeps.begin() + static_cast<long>(at)) &&
+            (after == sleeps.size() || hold.back() < kHoldSlice || sleeps[after] != kHoldSlice)) {
+            ++times;
+            at = after;
+        } else {
+            ++at;
+        }
+    }
+    return times;
+}
+
+std::vector<int> Waits(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const std::vector<int>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+void HostFake::Sleep(int ms) {
+    current_->sleeps.push_back(ms);
+    if (current_->afterSleep) current_->afterSleep();
+}
 
 long HostFake::Clock() { return current_->clock; }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -25,11 +27,18 @@ public:
     void QueuePolls(std::vector<std::map<int, bool>> polls);
 
     std::vector<int> sleeps;   // every wait, in ms, in order
+    std::function<void()> afterSleep;  // runs after each wait (what happens meanwhile)
     long clock = 1000000;      // seconds returned by the clock
     unsigned seed = 1;         // last seed
     int polls = 0;             // polls made
     int TotalSleep() const;
     bool Slept(int ms) const;  // whether one of the waits was of `ms`
+    // How many whole holds of `ms` (engine/Holds.h) the waits hold: its slices in a row, with
+    // no further slice right after them; and whether there is one.
+    int HeldTimes(int ms) const;
+    bool Held(int ms) const { return HeldTimes(ms) > 0; }
+    // The waits a hold of `ms` makes when nothing cuts it short: its slices.
+    static std::vector<int> HoldOf(int ms);
 
 private:
     HostOps saved_;
@@ -44,5 +53,8 @@ private:
     static void Seed(unsigned s);
     static void Poll();
 };
+
+// The waits of the parts one after the other: Waits({{100}, HostFake::HoldOf(6500)}).
+std::vector<int> Waits(std::initializer_list<std::vector<int>> parts);
 
 }  // namespace lnf::test

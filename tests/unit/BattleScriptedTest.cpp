@@ -44,9 +44,7 @@ TEST_F(BattleScripted, WonByAttackingPaysTheVictoryAndReturnsToTheField) {
     EXPECT_EQ(BattleStage, BattleStageGauges);
     EXPECT_EQ(GameStart, GameStartPlay);
     // The attack's result stayed 1900 ms, the victory as long again.
-    int resultPauses = 0;
-    for (int ms : host.sleeps) resultPauses += ms == 1900;
-    EXPECT_EQ(resultPauses, 2);
+    EXPECT_EQ(host.HeldTimes(1900), 2);
 }
 
 TEST_F(BattleScripted, AConfirmHeldOverTheVictoryEndsItAndCountsEachKillTwice) {
@@ -69,7 +67,7 @@ TEST_F(BattleScripted, AVictoryPastTheNextLevelRaisesOneLevelAndHoldsTheLongerPa
     EXPECT_EQ(Party[1].Level, 2);
     EXPECT_EQ(LvlUp[1][10], 1);
     EXPECT_GT(Party[1].HPMax, 40);
-    EXPECT_TRUE(host.Slept(6600));
+    EXPECT_TRUE(host.Held(6600));
 }
 
 TEST_F(BattleScripted, FledOnAWonRollCopiesThePartyBackWithoutRewards) {
@@ -91,7 +89,7 @@ TEST_F(BattleScripted, FledOnAWonRollCopiesThePartyBackWithoutRewards) {
     EXPECT_EQ(BattleLogic[1].DeathCountedRound, 0);
     EXPECT_EQ(Party[1].XP, 0);
     EXPECT_EQ(DirectBool, 0);
-    EXPECT_TRUE(host.Slept(1900));
+    EXPECT_TRUE(host.Held(1900));
 }
 
 TEST_F(BattleScripted, CaughtRunningCostsTheTurnAndQuadruplesTheMonsterGauges) {
@@ -108,7 +106,7 @@ TEST_F(BattleScripted, CaughtRunningCostsTheTurnAndQuadruplesTheMonsterGauges) {
     EXPECT_EQ(RTime, 3000);
     Frame();
     Frame();
-    EXPECT_TRUE(host.Slept(3000));
+    EXPECT_TRUE(host.Held(3000));
     EXPECT_EQ(BattleBool, 1);
 }
 
@@ -209,7 +207,7 @@ TEST_F(BattleScripted, ExamineShowsTheMonsterForSixSeconds) {
     EXPECT_TRUE(ShowsText(page, "Lightning: Absorb", 145, 395, 255, 255, 255));
     EXPECT_TRUE(ShowsText(page, "Light: Normal", 145, 435, 255, 255, 255));
     Frame();
-    EXPECT_TRUE(host.Slept(6000));
+    EXPECT_TRUE(host.Held(6000));
 }
 
 TEST_F(BattleScripted, AStealNamesTheItemTakenAndLeavesNothingMore) {

@@ -2,9 +2,13 @@
 // the turn order of the haste gauges, the statuses at a turn's start and the death checks.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "battle/BattleSetup.h"
+#include "battle/CommandInput.h"
 #include "battle/BattleSlots.h"
 #include "battle/TurnOrder.h"
+#include "tests/support/KeyBufferScript.h"
 #include "tests/support/BattleFixture.h"
 
 namespace lnf::test {
@@ -108,6 +112,34 @@ TEST_F(BattleSetupTest, TheOpeningNamesEveryMonster) {
     EXPECT_TRUE(ShowsText(BackPage(), "You come across a Slime.", 145, 335, 255, 255, 255));
     EXPECT_TRUE(ShowsText(BackPage(), "You come across a Bat.", 145, 345, 255, 255, 255));
     EXPECT_EQ(BattleLogic[1].SelectedCommandID, 0);
+}
+
+// In developer mode an Esc typed in a battle ends the program; one typed in the field before
+// the battle (an Esc answered No) is forgotten when the battle starts.
+TEST_F(BattleSetupTest, OnlyAnEscTypedInTheBattleEndsTheProgram) {
+    constexpr int kEsc = (59 << 8) | 27;
+    std::deque<int>& typed = test::Typed();
+    KeyBuffer = test::ScriptedKeyBuffer();
+    ZQEdit = 1;
+    struct Case {
+        const char* what;
+        bool beforeStart;
+        int done;
+    } const cases[] = {{"Esc typed in the field", true, 0}, {"Esc typed in the battle", false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        done = 0;
+        Meet({1});
+        typed.clear();
+        if (c.beforeStart) typed = {kEsc};
+        BattleBegin();
+        if (!c.beforeStart) typed = {kEsc};
+        CheckBattleKeys();
+        EXPECT_EQ(done, c.done);
+        EXPECT_TRUE(typed.empty());
+    }
+    KeyBuffer = LibraryKeyBuffer();
+    done = 0;
 }
 
 // Gauge passes until some slot gets the turn; the pass count.

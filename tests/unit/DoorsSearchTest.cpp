@@ -140,7 +140,7 @@ TEST_F(Search, FindsEveryUnopenedChestOfTheTileOnce) {
 
     Press(ButtonSearch);
     EXPECT_EQ(2, audio.Count(SoundFound)) << "one sound per chest; the hidden item is silent";
-    EXPECT_EQ(std::vector<int>{1000}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(1000), host.sleeps);
     EXPECT_EQ(SearchingStarted, Searching);
     EXPECT_EQ(0, Talking);
     EXPECT_EQ(0, SYesNo);
@@ -161,7 +161,7 @@ TEST_F(Search, FindsEveryUnopenedChestOfTheTileOnce) {
     host.sleeps.clear();
     NextFrame();
     EXPECT_EQ(SearchingNone, Searching);
-    EXPECT_EQ(std::vector<int>{1500}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(1500), host.sleeps);
     EXPECT_EQ(0, JoySwitch);
 
     // Searching again finds nothing, with no sound.

@@ -32,7 +32,7 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         std::vector<int> sleeps;
         int confirmSounds;
     } cases[] = {
-        {"search", ButtonSearch, 0, 0, 0, {1000}, 0},
+        {"search", ButtonSearch, 0, 0, 0, test::HostFake::HoldOf(1000), 0},
         {"confirm in the field", ButtonConfirm, 0, 0, 0, {500}, 0},
         {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, {50, 500}, 1},
         {"confirm in a shop", ButtonConfirm, 0, 1, 1, {300, 500}, 1},
@@ -69,7 +69,7 @@ TEST_F(FieldDispatch, RolesSharingAButtonActInTheFixedOrder) {
     JoystickSetup[ButtonCancel].ID = JoystickSetup[ButtonSearch].ID;
     host.sleeps.clear();
     Press(ButtonCancel);
-    EXPECT_EQ((std::vector<int>{1000, 300}), host.sleeps);
+    EXPECT_EQ(test::Waits({test::HostFake::HoldOf(1000), {300}}), host.sleeps);
 }
 
 TEST_F(FieldDispatch, ASettingsSlotHoldingNothingPressedNeverFires) {

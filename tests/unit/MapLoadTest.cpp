@@ -3,6 +3,8 @@
 // with the loaded map kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 #include <string>
 
@@ -252,8 +254,8 @@ TEST_F(MapLoad, RefusedFilesAndNamesKeepTheLoadedMap) {
         const char* message;     // part of the message
     } cases[] = {
         {"missing map file", "Gone", -1, 14000, "LNFData/Maps1/Gone.dat: no such map file"},
-        {"short map file", "Short", 86107, 14000, "LNFData/Maps1/Short.dat: expected 86108"},
-        {"long map file", "Long", 86109, 14000, "LNFData/Maps1/Long.dat: expected 86108"},
+        {"short map file", "Short", 86107, 14000, "LNFData/Maps1/Short.dat: the packed contents are cut short: they unpack to 86107 bytes, expected 86108 ("},
+        {"long map file", "Long", 86109, 14000, "LNFData/Maps1/Long.dat: the packed contents are too long: they unpack to more than 86108 bytes, expected 86108 ("},
         {"missing block file", "Other", 86108, -1, "LNFData/LNC.dat"},
         {"short block file", "Other", 86108, 13999, "LNFData/LNC.dat: expected 14000"},
         {"path separator", "../Maps2/Town", 86108, 14000, "LNFData/Maps1.dat: entry 3, map name \"../Maps2/Town\": refused"},
@@ -295,9 +297,19 @@ TEST_F(MapLoad, RefusedFilesAndNamesKeepTheLoadedMap) {
     ASSERT_TRUE(test::WriteMapFile("LNFData/Maps1/World.dat", good.bytes));
     LandID = 1;
     EXPECT_FALSE(LoadMap("World"));
-    EXPECT_NE(std::string::npos, DataError().find("expected 1501706")) << DataError();
+    EXPECT_NE(std::string::npos,
+              DataError().find("cut short: they unpack to 86108 bytes, expected 1501706"))
+        << DataError();
     EXPECT_EQ(2, LandID);
     EXPECT_EQ(100, MapSize);
+    // A file cut on disk: its size there is told, not only what its packed contents unpack to.
+    ASSERT_TRUE(test::WriteMapFile("LNFData/Maps1/Cut.dat", good.bytes));
+    std::filesystem::resize_file("LNFData/Maps1/Cut.dat", 100);
+    EXPECT_FALSE(LoadNMap("Cut"));
+    EXPECT_NE(std::string::npos,
+              DataError().find("LNFData/Maps1/Cut.dat: the packed contents are cut short"))
+        << DataError();
+    EXPECT_NE(std::string::npos, DataError().find("(100 bytes on disk)")) << DataError();
 }
 
 TEST_F(MapLoad, MapNumberOutsideTheTableIsRefused) {

@@ -104,7 +104,7 @@ TEST_F(MenuEquip, ACursedBladePlaysItsJingleAndStaysOn) {
     PutOn(kDarkBlade);
     EXPECT_EQ(kDarkBlade, Party[1].Weapon);
     EXPECT_EQ((std::vector<int>{MusicCursed, 11}), audio.tunes);
-    EXPECT_EQ((std::vector<int>{4200, 200, 500}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(4200), {200, 500}}), host.sleeps);
 
     Choose(1, 1);
     PutOn(kLongSword);  // refused: the blade holds

@@ -14,12 +14,13 @@
 #include "field/FieldOverlays.h"
 #include "field/NameEntry.h"
 #include "tests/unit/FieldFixture.h"
+#include "tests/support/KeyBufferScript.h"
 
 namespace lnf {
 namespace {
 
-std::deque<int> buffer;
-bool enterDown = false;
+std::deque<int>& buffer = test::Typed();
+bool& enterDown = test::EnterHeld();
 
 class NameEntry : public test::FieldTest {
 protected:
@@ -29,13 +30,7 @@ protected:
         LeadMember = 2;
         buffer.clear();
         enterDown = false;
-        KeyBuffer = KeyBufferOps{[] { return !buffer.empty(); },
-                                 [] {
-                                     const int k = buffer.front();
-                                     buffer.pop_front();
-                                     return k;
-                                 },
-                                 [] { buffer.clear(); }, [] { return enterDown; }};
+        KeyBuffer = test::ScriptedKeyBuffer();
     }
     void TearDown() override { KeyBuffer = LibraryKeyBuffer(); }
     // Opens the entry on `name` (the first frame), then types `keys`, one frame each.

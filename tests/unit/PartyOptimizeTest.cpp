@@ -115,7 +115,7 @@ TEST_F(PartyOptimize, ACursedHelmetStaysAndACursedBestArmourPlaysTheCurseTune) {
     // The curse tune once, then the field tune again, looping.
     EXPECT_EQ((std::vector<std::pair<MIDI*, bool>>{{curse, false}, {field, true}}), tunes.played);
     // Weapon (the worn sword again), armour with the tune; the shield slot stays empty.
-    EXPECT_EQ((std::vector<int>{200, 200, 4200}), host.sleeps);
+    EXPECT_EQ(test::Waits({{200, 200}, test::HostFake::HoldOf(4200)}), host.sleeps);
     EXPECT_EQ(0, PartyItems[70].Quanity) << "the worn sword is taken off and on again";
 }
 

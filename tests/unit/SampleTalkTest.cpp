@@ -1,7 +1,7 @@
 // The talks and finds of the built sample game: every town holds a locked door whose key a
 // townsperson gives, a gold chest, an item chest and a hidden find, and people who heal, join,
-// give, change a class, rename and end the game, and who give the ship and the bird; across
-// the games every dialogue type is spoken.
+// give, change a class, rename and end the game, and who give the bird and (but in the first
+// game) the ship; across the games every dialogue type is spoken.
 #include <gtest/gtest.h>
 #include <allegro.h>
 
@@ -64,7 +64,9 @@ TEST(SampleTalks, EveryTownHoldsItsFindsAndItsPeople) {
     const struct {
         int table;
         const char* town;
-    } towns[] = {{1, "Brightwater"}, {2, "Saltmere"}, {3, "Thornfield"}, {3, "Ostrel"}};
+        bool ship;  // the first game gives none: it counts as finished only without one
+    } towns[] = {{1, "Brightwater", false}, {2, "Saltmere", true}, {3, "Thornfield", true},
+                 {3, "Ostrel", true}};
     std::set<int> types;
     for (const auto& t : towns) {
         SCOPED_TRACE(t.town);
@@ -86,7 +88,7 @@ TEST(SampleTalks, EveryTownHoldsItsFindsAndItsPeople) {
         for (int type : {DialogueTypePriest, DialogueTypeJoin, DialogueTypeGift, DialogueTypeGameEnd,
                          DialogueTypeClassChange, DialogueTypeRename})
             EXPECT_EQ(1u, spokenTypes.count(type)) << "dialogue type " << type;
-        EXPECT_EQ(1u, vehicles.count(OwnShipShip)) << "a ship giver";
+        EXPECT_EQ(t.ship ? 1u : 0u, vehicles.count(OwnShipShip)) << "a ship giver";
         EXPECT_EQ(1u, vehicles.count(OwnShipBird)) << "a bird giver";
 
         std::set<int> kinds;

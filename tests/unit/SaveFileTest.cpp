@@ -114,7 +114,7 @@ TEST_F(SaveFile, SaveRecordsThePlaceAndPlaysTheJingle) {
     EXPECT_EQ(12, world.MusicID);
     EXPECT_EQ(DayTimeDusk, world.DayTime);
     EXPECT_EQ(12, TMus);
-    EXPECT_EQ((std::vector<int>{100, 6500}), host.sleeps);
+    EXPECT_EQ(test::Waits({{100}, test::HostFake::HoldOf(6500)}), host.sleeps);
 }
 
 // What the file holds comes back: every stored field of every section is the same after a
@@ -359,7 +359,7 @@ TEST_F(SaveFile, InterruptedSaveKeepsThePreviousOne) {
         EXPECT_NE(std::string::npos, DataError().find(kPath)) << DataError();
         EXPECT_TRUE(FileBytes(kPath) == old);
         EXPECT_EQ(files, FilesIn("LNFData")) << "no temporary file is left";
-        EXPECT_FALSE(host.Slept(6500)) << "no jingle for a save that failed";
+        EXPECT_FALSE(host.Held(6500)) << "no jingle for a save that failed";
     }
     ASSERT_TRUE(SaveFile1());
     EXPECT_EQ(222, GetLE(FileBytes(kPath), MemberAt(1) + 380, 4, true));

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# An end request during one of the game's long waits (here the 6.5 s tune after a save) is
+# answered at once: SIGTERM and SIGINT end the game with exit code 0 well before the wait is
+# over, and the close button shows the exit question at once, whose Y then ends the game.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/developer_start.sh"
+require xdotool timeout python3
+
+SAVE=$WORK/game/LNFData/LNFT1.sav
+CLOSE=$SOURCE_DIR/tests/e2e/close_window.py
+
+# The first game in play.
+start_in_field() {
+    start_developer_game
+    to_title
+    start_play
+}
+
+# A developer save; returns once its file is written, that is while the tune after it holds
+# the game.
+save_and_hold() {
+    local i
+    rm -f "$SAVE"
+    dev_tap minus
+    for i in $(seq 40); do
+        [ -s "$SAVE" ] && return 0
+        sleep 0.1
+    done
+    fail "the developer save wrote no file"
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+start_xvfb
+
+for signal in TERM INT; do
+    start_in_field
+    save_and_hold
+    sent=$(now_ms)
+    kill -"$signal" "$GAME_PID"
+    wait_exit 10
+    took=$(($(now_ms) - sent))
+    [ "$GAME_RC" -eq 0 ] || fail "SIG$signal during the save's tune: exit code $GAME_RC"
+    [ "$took" -lt 2000 ] || fail "SIG$signal during the save's tune: the game took $took ms to end"
+    note "SIG$signal during the 6.5 s tune after a save: ended in $took ms, exit code 0"
+done
+
+# The close button during the tune: the question shows at once; Y ends the game.
+start_in_field
+save_and_hold
+sent=$(now_ms)
+python3 "$CLOSE" "$GAME_WINDOW"
+wait_colour "$WORK/question.png" 3 "the exit question" 40 170 208 300 10 255 255 255
+took=$(($(now_ms) - sent))
+[ "$took" -lt 2500 ] || fail "the close button during the save's tune: the question took $took ms"
+press y 0.3
+wait_exit 10
+[ "$GAME_RC" -eq 0 ] || fail "the close button, then Y: exit code $GAME_RC"
+note "the close button during the tune after a save: the question in $took ms, Y ends the game"
