@@ -1,14 +1,18 @@
 // The sample game's shops through the game's own loaders: from the first map of every game the
 // teleport squares lead to a weapon shop, an armour shop, a shop of other goods and an inn,
-// each counter faced from a free cell, with prices a new hero's gold meets.
+// each counter faced from a free cell, with prices a new hero's gold meets; each market is
+// entered through its door.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/Codes.h"
 #include "data/FileIO.h"
@@ -69,6 +73,9 @@ TEST_F(SampleShops, EveryGameReachesAWeaponArmourAndGoodsShopAndAnInn) {
         std::set<Kind> found;
         std::set<int> seen;
         std::deque<int> next{game == 4 ? 166 : 1};
+        // Teleports by the map they lead to, and whether walls stand left and right of each.
+        std::map<int, std::vector<std::pair<std::string, bool>>> ways_in;
+        std::set<int> with_shops;
         while (!next.empty()) {
             const int id = next.front();
             next.pop_front();
@@ -76,8 +83,16 @@ TEST_F(SampleShops, EveryGameReachesAWeaponArmourAndGoodsShopAndAnInn) {
             ASSERT_TRUE(Load(id)) << DataError();
             for (int f = 1; f <= FlagsCount; ++f) {
                 const PermFlagsDef& flag = PermFlags[f];
-                if (flag.Type == FlagTypeTeleport) next.push_back(flag.Amount);
+                if (flag.Type == FlagTypeTeleport) {
+                    next.push_back(flag.Amount);
+                    const int c = ColumnOfStored(flag.X), r = flag.Y;
+                    ways_in[flag.Amount].push_back(
+                        {"map " + std::to_string(id) + " at " + std::to_string(c) + "," +
+                             std::to_string(r),
+                         Solids[c - 1][r].Passable != 0 && Solids[c + 1][r].Passable != 0});
+                }
                 if (flag.Type != FlagTypeShop) continue;
+                with_shops.insert(id);
                 const std::string at = "game " + std::to_string(game) + " map " +
                                        std::to_string(id) + " shop " + std::to_string(flag.Amount);
                 ASSERT_TRUE(ShopIdValid(flag.Amount)) << at;
@@ -98,6 +113,12 @@ TEST_F(SampleShops, EveryGameReachesAWeaponArmourAndGoodsShopAndAnInn) {
         }
         for (Kind k : {Kind::Weapons, Kind::Armour, Kind::Goods, Kind::Inn})
             EXPECT_TRUE(found.count(k)) << "game " << game << " lacks shop kind " << static_cast<int>(k);
+        // A market is entered through its door, in a wall: walking along a lane past the
+        // house never pulls the player in.
+        for (int market : with_shops)
+            for (const auto& [where, in_wall] : ways_in[market])
+                EXPECT_TRUE(in_wall) << "game " << game << ": the way into map " << market
+                                     << " from " << where << " is open at its sides";
     }
 }
 
