@@ -9,6 +9,7 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "engine/FrameKey.h"
 #include "engine/Painters.h"
 #include "engine/TextFormat.h"
 
@@ -137,7 +138,17 @@ void ResetWindowCycles() {
     menuCycle = Cycle{};
 }
 
-void DisplayBattleWindows() { StatWindows(battleCycle, 25, true, true); }
+constexpr int kBattleCyclePeriod = 25;
+
+void DisplayBattleWindows() { StatWindows(battleCycle, kBattleCyclePeriod, true, true); }
+
+void SkipBattleWindows() { Advance(battleCycle, kBattleCyclePeriod, true); }
+
+void KeyBattleWindows(FrameKey& key) {
+    Cycle next = battleCycle;
+    Advance(next, kBattleCyclePeriod, true);
+    key.Table(next.position);
+}
 
 void DisplayStatWindows() { StatWindows(menuCycle, 7, false, false); }
 

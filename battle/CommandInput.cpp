@@ -408,6 +408,22 @@ void ItemTargetStage(BattleLogicDef& a) {
 
 }  // namespace
 
+bool StageWaitsForThePlayer(int stage) {
+    switch (stage) {
+        case BattleStageOpening:
+        case BattleStageCommand:
+        case BattleStageAttackTarget:
+        case BattleStageStealTarget:
+        case BattleStageExamineTarget:
+        case BattleStageSpellList:
+        case BattleStageSpellEnemy:
+        case BattleStageSpellAlly:
+        case BattleStageItemList:
+        case BattleStageItemTarget: return true;
+        default: return false;
+    }
+}
+
 void ResetItemCursor() { rememberedUp = rememberedDown = 0; }
 
 int CommandUnderCursor(int slot) {
@@ -502,22 +518,6 @@ InputState CurrentInputState() {
             a.FinalSpellsID, a.Mug, UsingCommand,         PauseSwitch,       done};
 }
 
-bool WaitsForThePlayer(int stage) {
-    switch (stage) {
-        case BattleStageOpening:
-        case BattleStageCommand:
-        case BattleStageAttackTarget:
-        case BattleStageStealTarget:
-        case BattleStageExamineTarget:
-        case BattleStageSpellList:
-        case BattleStageSpellEnemy:
-        case BattleStageSpellAlly:
-        case BattleStageItemList:
-        case BattleStageItemTarget: return true;
-        default: return false;
-    }
-}
-
 void StageInput() {
     if (BattleStage == BattleStageOpening) {
         OpeningStage();
@@ -551,7 +551,7 @@ void CheckBattleJoy() {
     const InputState before = CurrentInputState();
     waitsThisFrame = 0;
     StageInput();
-    if (WaitsForThePlayer(before.stage) && waitsThisFrame == 0 && CurrentInputState() == before)
+    if (StageWaitsForThePlayer(before.stage) && waitsThisFrame == 0 && CurrentInputState() == before)
         Rest(kIdleWait);
 }
 

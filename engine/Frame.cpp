@@ -18,6 +18,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/FrameKey.h"
 #include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/MapCoords.h"
@@ -160,32 +161,27 @@ void ClearUncoveredPage() {
 // by its count of drawings, the scroll offset, darkness, repel, the border and the player's
 // sprite cell and sheet).
 unsigned long long FieldFrameKey() {
-    unsigned long long h = 1469598103934665603ull;
-    auto mix = [&h](unsigned long long v) {
-        h ^= v;
-        h *= 1099511628211ull;
-    };
-    auto pointer = [&mix](const void* p) { mix(reinterpret_cast<std::uintptr_t>(p)); };
-    mix(CanvasDrawCount());
-    pointer(vimage);
-    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
-    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
-    mix(static_cast<unsigned long long>(Dark));
-    pointer(IDark);
-    pointer(IDark2);
-    mix(RepelOn);
-    pointer(IRepel);
-    mix(BlockMask);
-    mix(static_cast<unsigned long long>(PlayerSprite));
-    mix(static_cast<unsigned long long>(Face));
+    FrameKey k;
+    k.Mix(CanvasDrawCount());
+    k.Pointer(vimage);
+    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
+    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
+    k.Mix(static_cast<unsigned long long>(Dark));
+    k.Pointer(IDark);
+    k.Pointer(IDark2);
+    k.Mix(RepelOn);
+    k.Pointer(IRepel);
+    k.Mix(BlockMask);
+    k.Mix(static_cast<unsigned long long>(PlayerSprite));
+    k.Mix(static_cast<unsigned long long>(Face));
     if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 && Face < kSpriteFrames) {
-        mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDX));
-        mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDY));
+        k.Mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDX));
+        k.Mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDY));
     }
-    mix(static_cast<unsigned long long>(SheetSet()));
+    k.Mix(static_cast<unsigned long long>(SheetSet()));
     for (const BITMAP* sheet : {ISprites1, ISprites2, ISprites3, ISprites1B, ISprites2B, ISprites3B})
-        pointer(sheet);
-    return h == 0 ? 1 : h;
+        k.Pointer(sheet);
+    return k.Value();
 }
 
 }  // namespace
