@@ -138,19 +138,28 @@ void ResetWindowCycles() {
     menuCycle = Cycle{};
 }
 
-constexpr int kBattleCyclePeriod = 25;
+namespace {
+
+constexpr int kBattleCyclePeriod = 25, kMenuCyclePeriod = 7;
+
+// What the state lines of the next frame drawn with this cycle show.
+void KeyCycle(FrameKey& key, const Cycle& cycle, int period, bool statChanges) {
+    Cycle next = cycle;
+    Advance(next, period, statChanges);
+    key.Table(next.position);
+}
+
+}  // namespace
 
 void DisplayBattleWindows() { StatWindows(battleCycle, kBattleCyclePeriod, true, true); }
 
 void SkipBattleWindows() { Advance(battleCycle, kBattleCyclePeriod, true); }
 
-void KeyBattleWindows(FrameKey& key) {
-    Cycle next = battleCycle;
-    Advance(next, kBattleCyclePeriod, true);
-    key.Table(next.position);
-}
+void KeyBattleWindows(FrameKey& key) { KeyCycle(key, battleCycle, kBattleCyclePeriod, true); }
 
-void DisplayStatWindows() { StatWindows(menuCycle, 7, false, false); }
+void KeyStatWindows(FrameKey& key) { KeyCycle(key, menuCycle, kMenuCyclePeriod, false); }
+
+void DisplayStatWindows() { StatWindows(menuCycle, kMenuCyclePeriod, false, false); }
 
 void DisplayCharsTurn() {
     DrawWindow(0, 10, 4, 2);

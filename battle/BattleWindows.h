@@ -17,5 +17,7 @@ void ResetWindowCycles();
 // frame moves it, and what the lines of the next drawn frame show goes into a frame key.
 void SkipBattleWindows();
 void KeyBattleWindows(FrameKey& key);
+// The same for the status windows of the field menu (they are drawn on every menu frame).
+void KeyStatWindows(FrameKey& key);
 
 }  // namespace lnf
