@@ -16,9 +16,9 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Frame.h"
 #include "engine/FrameKey.h"
 #include "engine/Host.h"
-#include "engine/Pages.h"
 #include "engine/Pictures.h"
 
 namespace lnf {
@@ -137,16 +137,11 @@ unsigned long long BattleFrameKey() {
         !StageWaitsForThePlayer(BattleStage))
         return 0;
     FrameKey k;
-    // The backdrop: the map canvas, the step offset and the darkness.
-    k.Mix(CanvasDrawCount());
-    k.Pointer(vimage);
-    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
-    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
+    // The backdrop: the map canvas, the step offset and the darkness (drawn on maps that are
+    // not outside).
+    KeyMapBackdrop(k);
     k.Mix(static_cast<unsigned long long>(LandID));
     if (LandID >= 0 && LandID < kMapValues) k.Mix(static_cast<unsigned long long>(MapValues[LandID].Outside));
-    k.Mix(static_cast<unsigned long long>(Dark));
-    k.Pointer(IDark);
-    k.Pointer(IDark2);
     // The battle: every slot, the stage and its cursors, the bag, the status lines.
     k.Mix(static_cast<unsigned long long>(BattleStage));
     k.Mix(static_cast<unsigned long long>(CurrTurn));

@@ -164,13 +164,7 @@ void ClearUncoveredPage() {
 // sprite cell and sheet).
 unsigned long long FieldFrameKey() {
     FrameKey k;
-    k.Mix(CanvasDrawCount());
-    k.Pointer(vimage);
-    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
-    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
-    k.Mix(static_cast<unsigned long long>(Dark));
-    k.Pointer(IDark);
-    k.Pointer(IDark2);
+    KeyMapBackdrop(k);
     k.Mix(RepelOn);
     k.Pointer(IRepel);
     k.Mix(BlockMask);
@@ -187,6 +181,16 @@ unsigned long long FieldFrameKey() {
 }
 
 }  // namespace
+
+void KeyMapBackdrop(FrameKey& k) {
+    k.Mix(CanvasDrawCount());
+    k.Pointer(vimage);
+    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
+    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
+    k.Mix(static_cast<unsigned long long>(Dark));
+    k.Pointer(IDark);
+    k.Pointer(IDark2);
+}
 
 void DisplayScreen() {
     BITMAP* back = BackPage();

@@ -37,6 +37,21 @@ held_percent() {
     echo "$percent"
 }
 
+# The CPU use over the measurement, into the variable named $1, while the screen stays as the
+# check $2 sees it (checked after): $3 says where, $4 is the key held (none when not given).
+measure() {
+    local name=$1 check=$2 what=$3 key=${4:-} percent
+    if [ -n "$key" ]; then
+        percent=$(held_percent "$key" "$MEASURE_SECONDS")
+    else
+        percent=$(idle_percent "$MEASURE_SECONDS")
+    fi
+    shot "$WORK/$name.png"
+    "$check" "$WORK/$name.png" || fail "$what: the screen changed during the measurement"
+    note "$what: $percent% of one core"
+    printf -v "$name" '%s' "$percent"
+}
+
 white() { count_colour "$1" "$2" "$3" "$4" 8 255 255 255; }
 # The main menu of the field is open on its first entry.
 menu_open() { [ "$(white "$1" 310 125 48)" -ge 40 ]; }
@@ -85,14 +100,8 @@ note "idle in the field: $field% of one core"
 
 press m
 wait_colour "$WORK/menu.png" 5 "the field menu open" 40 310 125 48 8 255 255 255
-menu=$(idle_percent "$MEASURE_SECONDS")
-shot "$WORK/menu_idle.png"
-menu_open "$WORK/menu_idle.png" || fail "the field menu closed while nothing was held"
-note "idle in the field menu: $menu% of one core"
-menu_left=$(held_percent Left "$MEASURE_SECONDS")
-shot "$WORK/menu_left.png"
-menu_open "$WORK/menu_left.png" || fail "the field menu closed while Left was held"
-note "in the field menu with Left held: $menu_left% of one core"
+measure menu menu_open "idle in the field menu"
+measure menu_left menu_open "in the field menu with Left held" Left
 press x 0.6
 shot "$WORK/menu_closed.png"
 menu_open "$WORK/menu_closed.png" && fail "the field menu did not close"
@@ -115,18 +124,9 @@ press Return 0.5
 wait_colour "$WORK/command.png" 20 "the hero's command window" 10 25 335 60 8 0 255 255
 command_waits "$WORK/command.png" || fail "no battle waiting for a command"
 
-battle=$(idle_percent "$MEASURE_SECONDS")
-shot "$WORK/battle_idle.png"
-command_waits "$WORK/battle_idle.png" || fail "the battle moved on while nothing was held"
-note "idle in a battle waiting for a command: $battle% of one core"
-battle_left=$(held_percent Left "$MEASURE_SECONDS")
-shot "$WORK/battle_left.png"
-command_waits "$WORK/battle_left.png" || fail "the battle moved on while Left was held"
-note "in that battle with Left held: $battle_left% of one core"
-battle_cancel=$(held_percent x "$MEASURE_SECONDS")
-shot "$WORK/battle_cancel.png"
-command_waits "$WORK/battle_cancel.png" || fail "the battle moved on while Cancel was held"
-note "in that battle with Cancel held: $battle_cancel% of one core"
+measure battle command_waits "idle in a battle waiting for a command"
+measure battle_left command_waits "in that battle with Left held" Left
+measure battle_cancel command_waits "in that battle with Cancel held" x
 
 [ "${LNF_KEEP_SHOTS:-0}" = 1 ] && keep_shots
 press Escape 0.3

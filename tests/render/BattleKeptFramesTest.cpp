@@ -5,24 +5,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "engine/MainLoop.h"
 #include "engine/Pages.h"
+#include "tests/render/ShownPages.h"
 #include "tests/support/BattleFixture.h"
 
 namespace lnf::test {
 namespace {
-
-int shows = 0;
-void CountShow(BITMAP*) { ++shows; }
-
-bool SamePixels(BITMAP* a, BITMAP* b) {
-    for (int y = 0; y < kPageH; ++y)
-        if (std::memcmp(a->line[y], b->line[y], kPageW * 2) != 0) return false;
-    return true;
-}
 
 class BattleKeptFrames : public BattleTest {
 protected:

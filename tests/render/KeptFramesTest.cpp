@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "data/Codes.h"
 #include "data/Globals.h"
@@ -18,20 +17,16 @@
 #include "engine/Pages.h"
 #include "engine/Pictures.h"
 #include "tests/render/MapViewFixture.h"
+#include "tests/render/ShownPages.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 
 namespace lnf {
 namespace {
 
-int shows = 0;
-void CountShow(BITMAP*) { ++shows; }
-
-bool SamePixels(BITMAP* a, BITMAP* b) {
-    for (int y = 0; y < kPageH; ++y)
-        if (std::memcmp(a->line[y], b->line[y], kPageW * 2) != 0) return false;
-    return true;
-}
+using test::CountShow;
+using test::SamePixels;
+using test::shows;
 
 class KeptFrames : public ::testing::Test {
 protected:
