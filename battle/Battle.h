@@ -8,6 +8,10 @@ void CheckforBattle();         // encounter check after a completed step
 void CheckMonsterSize();       // fits the monster line-up to the screen
 void BattleMain();             // one battle frame
 void BattleShowTurnEnd();      // the hit-blink frame at a turn's end
+// The key of a battle frame that waits for the player (0 for any other frame), and such a
+// frame's work when the screen shows it already: everything but the drawing.
+unsigned long long BattleFrameKey();
+void BattleMainKept();
 void CheckforPartyDeads();     // starts the defeat when no member lives
 void CastSpell(int SpellID, int SilenceMatters, int AlreadySpentMP, int EffectOnly);
 void LevelUp(int ID, int Lvl, int BID);

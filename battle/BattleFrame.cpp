@@ -16,8 +16,11 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Frame.h"
+#include "engine/FrameKey.h"
 #include "engine/Holds.h"
 #include "engine/Host.h"
+#include "engine/Pictures.h"
 
 namespace lnf {
 
@@ -119,6 +122,58 @@ void ResultPauseAndContinue() {
     Continue();
 }
 
+namespace {
+
+void BattleInput() {
+    CheckBattleKeys();
+    CheckBattleJoy();
+    if (IsBattleSlot(CurrTurn)) {
+        BattleLogicDef& a = BattleLogic[CurrTurn];
+        if (a.AttackNumber < 0) a.AttackNumber = 0;
+        if (a.SpellNumber < 0) a.SpellNumber = 0;
+    }
+}
+
+}  // namespace
+
+unsigned long long BattleFrameKey() {
+    if (BattleBool != 1 || BattleStart != 0 || TurnEnd != 0 || PauseSwitch != PauseSwitchOff ||
+        !StageWaitsForThePlayer(BattleStage))
+        return 0;
+    FrameKey k;
+    // The backdrop: the map canvas, the step offset and the darkness (drawn on maps that are
+    // not outside).
+    KeyMapBackdrop(k);
+    k.Mix(static_cast<unsigned long long>(LandID));
+    if (LandID >= 0 && LandID < kMapValues) k.Mix(static_cast<unsigned long long>(MapValues[LandID].Outside));
+    // The battle: every slot, the stage and its cursors, the bag, the status lines.
+    k.Mix(static_cast<unsigned long long>(BattleStage));
+    k.Mix(static_cast<unsigned long long>(CurrTurn));
+    k.Mix(UsingCommand);
+    k.Mix(static_cast<unsigned long long>(BattleOver));
+    k.Mix(static_cast<unsigned long long>(MonsterBattleSize));
+    k.Table(BattleLogic);
+    k.Table(TempStats);
+    k.Table(PartyItems);
+    k.Mix(static_cast<unsigned long long>(Menu[MenuStageItemTarget].CommandID));
+    for (int s = kFirstMonsterSlot; s <= kLastSummonSlot; ++s) {
+        const int id = BattleLogic[s].MonID;
+        k.Pointer(id >= 0 && id < static_cast<int>(sizeof Mon / sizeof Mon[0]) ? Mon[id] : nullptr);
+    }
+    k.Pointer(CursorBMP);
+    k.Pointer(ECursorBMP);
+    KeyBattleWindows(k);
+    // The exit prompt over it.
+    k.Mix(RUSure);
+    return k.Value();
+}
+
+void BattleMainKept() {
+    SkipBattleWindows();
+    FindAlive();
+    BattleInput();
+}
+
 void BattleMain() {
     if (BattleStart == 1) BattleBegin();
     DisplayBattleWindows();
@@ -145,13 +200,7 @@ void BattleMain() {
         PauseSwitch = PauseSwitchWait;
         TurnEnd = 0;
     }
-    CheckBattleKeys();
-    CheckBattleJoy();
-    if (IsBattleSlot(CurrTurn)) {
-        BattleLogicDef& a = BattleLogic[CurrTurn];
-        if (a.AttackNumber < 0) a.AttackNumber = 0;
-        if (a.SpellNumber < 0) a.SpellNumber = 0;
-    }
+    BattleInput();
 }
 
 void BattleShowTurnEnd() {

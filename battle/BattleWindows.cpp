@@ -9,6 +9,7 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
+#include "engine/FrameKey.h"
 #include "engine/Painters.h"
 #include "engine/TextFormat.h"
 
@@ -137,9 +138,28 @@ void ResetWindowCycles() {
     menuCycle = Cycle{};
 }
 
-void DisplayBattleWindows() { StatWindows(battleCycle, 25, true, true); }
+namespace {
 
-void DisplayStatWindows() { StatWindows(menuCycle, 7, false, false); }
+constexpr int kBattleCyclePeriod = 25, kMenuCyclePeriod = 7;
+
+// What the state lines of the next frame drawn with this cycle show.
+void KeyCycle(FrameKey& key, const Cycle& cycle, int period, bool statChanges) {
+    Cycle next = cycle;
+    Advance(next, period, statChanges);
+    key.Table(next.position);
+}
+
+}  // namespace
+
+void DisplayBattleWindows() { StatWindows(battleCycle, kBattleCyclePeriod, true, true); }
+
+void SkipBattleWindows() { Advance(battleCycle, kBattleCyclePeriod, true); }
+
+void KeyBattleWindows(FrameKey& key) { KeyCycle(key, battleCycle, kBattleCyclePeriod, true); }
+
+void KeyStatWindows(FrameKey& key) { KeyCycle(key, menuCycle, kMenuCyclePeriod, false); }
+
+void DisplayStatWindows() { StatWindows(menuCycle, kMenuCyclePeriod, false, false); }
 
 void DisplayCharsTurn() {
     DrawWindow(0, 10, 4, 2);

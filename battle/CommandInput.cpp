@@ -26,7 +26,13 @@ constexpr int kRawOpeningButton = 3;
 constexpr int kEscScanCode = 59;
 constexpr int kIdleWait = 8;
 
-void Wait() { Rest(ControlSpeed); }
+// Waits of the stage input in the current frame.
+int waitsThisFrame = 0;
+
+void Wait() {
+    ++waitsThisFrame;
+    Rest(ControlSpeed);
+}
 void Beep() { PlaySound(SoundConfirm); }
 bool Pressed(int role) { return ButtonPressed(role); }
 
@@ -413,6 +419,22 @@ void ItemTargetStage(BattleLogicDef& a) {
 
 }  // namespace
 
+bool StageWaitsForThePlayer(int stage) {
+    switch (stage) {
+        case BattleStageOpening:
+        case BattleStageCommand:
+        case BattleStageAttackTarget:
+        case BattleStageStealTarget:
+        case BattleStageExamineTarget:
+        case BattleStageSpellList:
+        case BattleStageSpellEnemy:
+        case BattleStageSpellAlly:
+        case BattleStageItemList:
+        case BattleStageItemTarget: return true;
+        default: return false;
+    }
+}
+
 void ResetItemCursor() { rememberedUp = rememberedDown = 0; }
 
 int CommandUnderCursor(int slot) {
@@ -489,23 +511,25 @@ void CheckBattleKeys() {
     }
 }
 
-// The stages that wait for a button without a wait of their own rest a little on a frame
-// without one, so that a battle waiting for the player does not keep a processor busy.
-static void IdleRest() {
-    if (JButton != JButtonNone) return;
-    switch (BattleStage) {
-        case BattleStageOpening:
-        case BattleStageCommand:
-        case BattleStageSpellList:
-        case BattleStageItemList:
-        case BattleStageItemTarget: Rest(kIdleWait); break;
-        default: break;
+namespace {
+
+// What the input of a stage can change: the stage, the acting slot and its cursors.
+struct InputState {
+    int stage, turn, command, spell, target, finalSpell, mug, usingCommand, pause, ending;
+    bool operator==(const InputState& o) const {
+        return stage == o.stage && turn == o.turn && command == o.command && spell == o.spell &&
+               target == o.target && finalSpell == o.finalSpell && mug == o.mug &&
+               usingCommand == o.usingCommand && pause == o.pause && ending == o.ending;
     }
+};
+
+InputState CurrentInputState() {
+    const BattleLogicDef& a = Actor();
+    return {BattleStage, CurrTurn,   a.SelectedCommandID, a.SelectedSpellID, a.TargetID,
+            a.FinalSpellsID, a.Mug, UsingCommand,         PauseSwitch,       done};
 }
 
-void CheckBattleJoy() {
-    CheckButtons();
-    IdleRest();
+void StageInput() {
     if (BattleStage == BattleStageOpening) {
         OpeningStage();
         return;
@@ -526,6 +550,20 @@ void CheckBattleJoy() {
         case BattleStageItemTarget: ItemTargetStage(a); break;
         default: break;
     }
+}
+
+}  // namespace
+
+// A stage that waits for the player rests a little on a frame in which its input did nothing
+// (no cursor move, no choice, no wait of its own), held buttons or not, so that a battle
+// waiting for the player does not keep a processor busy.
+void CheckBattleJoy() {
+    CheckButtons();
+    const InputState before = CurrentInputState();
+    waitsThisFrame = 0;
+    StageInput();
+    if (StageWaitsForThePlayer(before.stage) && waitsThisFrame == 0 && CurrentInputState() == before)
+        Rest(kIdleWait);
 }
 
 }  // namespace lnf

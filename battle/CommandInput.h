@@ -19,6 +19,10 @@ int CommandKindUnderCursor(int slot);
 // rule knows), and nothing changed.
 bool RouteSpell(int spell, bool fromList);
 
+// Whether a battle stage waits for the player's input (the opening, the command menu, the
+// target cursors, the spell and item lists).
+bool StageWaitsForThePlayer(int stage);
+
 // The item cursor's memory back to its start.
 void ResetItemCursor();
 

@@ -11,6 +11,7 @@
 #include <allegro.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/Codes.h"
@@ -18,6 +19,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/FrameKey.h"
 #include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/MapCoords.h"
@@ -26,6 +28,7 @@
 #include "engine/Painters.h"
 #include "engine/Pictures.h"
 #include "field/Field.h"
+#include "field/OverlayKey.h"
 
 namespace lnf {
 
@@ -160,35 +163,34 @@ void ClearUncoveredPage() {
 // by its count of drawings, the scroll offset, darkness, repel, the border and the player's
 // sprite cell and sheet).
 unsigned long long FieldFrameKey() {
-    unsigned long long h = 1469598103934665603ull;
-    auto mix = [&h](unsigned long long v) {
-        h ^= v;
-        h *= 1099511628211ull;
-    };
-    auto pointer = [&mix](const void* p) { mix(reinterpret_cast<std::uintptr_t>(p)); };
-    mix(CanvasDrawCount());
-    pointer(vimage);
-    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
-    mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
-    mix(static_cast<unsigned long long>(Dark));
-    pointer(IDark);
-    pointer(IDark2);
-    mix(RepelOn);
-    pointer(IRepel);
-    mix(BlockMask);
-    mix(static_cast<unsigned long long>(PlayerSprite));
-    mix(static_cast<unsigned long long>(Face));
+    FrameKey k;
+    KeyMapBackdrop(k);
+    k.Mix(RepelOn);
+    k.Pointer(IRepel);
+    k.Mix(BlockMask);
+    k.Mix(static_cast<unsigned long long>(PlayerSprite));
+    k.Mix(static_cast<unsigned long long>(Face));
     if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 && Face < kSpriteFrames) {
-        mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDX));
-        mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDY));
+        k.Mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDX));
+        k.Mix(static_cast<unsigned long long>(SpriteBlocks[PlayerSprite][Face].IDY));
     }
-    mix(static_cast<unsigned long long>(SheetSet()));
+    k.Mix(static_cast<unsigned long long>(SheetSet()));
     for (const BITMAP* sheet : {ISprites1, ISprites2, ISprites3, ISprites1B, ISprites2B, ISprites3B})
-        pointer(sheet);
-    return h == 0 ? 1 : h;
+        k.Pointer(sheet);
+    return k.Value();
 }
 
 }  // namespace
+
+void KeyMapBackdrop(FrameKey& k) {
+    k.Mix(CanvasDrawCount());
+    k.Pointer(vimage);
+    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBX))));
+    k.Mix(static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(DirectBY))));
+    k.Mix(static_cast<unsigned long long>(Dark));
+    k.Pointer(IDark);
+    k.Pointer(IDark2);
+}
 
 void DisplayScreen() {
     BITMAP* back = BackPage();
@@ -235,6 +237,110 @@ void PaintOverviewMarks() {
         rect(back, JS - 32 + k, KS - 32 + k, MapSize + JS - 37 + k, MapSize + KS - 37 + k, purple);
 }
 
+namespace {
+
+// The night of an inn stays on screen, then the inn's tune plays again.
+void HoldInnNight() {
+    Hold(kInnNightHold);
+    PlayMusic(TMus);
+    ShopStage = ShopStageInnFarewell;
+}
+
+// The layers under the field overlays, onto the back page (or where DrawBackPageInto points).
+void PaintBaseLayers(bool innNight) {
+    AcquireBackPage();
+    ClearUncoveredPage();
+    if (innNight) ClearCanvas();  // the inn night: the map just drawn is not shown
+    if (Dark == DarkOff && BlockMask != 0) PaintBorder();
+    ReleaseBackPage();
+
+    if (BITMAP* darkness = DarknessOfThisFrame())
+        DisplayScreenAround(darkness);
+    else
+        DisplayScreen();
+    if (CreateMap != 0) return;
+    if (Dark > DarkOff) PaintDarkness();
+    if (RepelOn == 1) PaintRepel();
+    if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 && Face < kSpriteFrames)
+        PaintSprite(SpriteBlocks[PlayerSprite][Face].IDX, SpriteBlocks[PlayerSprite][Face].IDY, 10,
+                    7);
+}
+
+// Whether a window of the field may be open while the player stands still. (A walking
+// field's frames change anyway; the name entry runs frames of its own; the developer overlay
+// shows over the walking field: they are drawn as they always were.)
+bool WindowMayBeOpenStandingStill() {
+    if (DirectBool != 0 || DirectBX != 0.0 || DirectBY != 0.0) return false;
+    return MenuStage > 0 || ShopStage != 0 || Talking != 0 || Searching != 0 || DoorBool != 0 ||
+           ReturnSquareActivate != 0 || RUSure == 1;
+}
+
+// A field frame with a window open, composed in memory: the layers under the windows (drawn
+// again only when their key changes), then the windows; the frame goes onto a page and is
+// shown only when it differs from the frame on screen. While the key of the windows' state
+// says that nothing changed, the windows are drawn only for what drawing them does besides
+// (their cycles and timed steps), into a spare bitmap; every kCheckEvery frames the frame is
+// composed and compared all the same, so that nothing the key leaves out stays unseen for
+// long. False when the memory for it cannot be had.
+constexpr int kCheckEvery = 16;
+
+struct ComposedFrames {
+    BITMAP* base = nullptr;   // the layers under the windows
+    BITMAP* frame = nullptr;  // this frame
+    BITMAP* shown = nullptr;  // the frame on screen
+    unsigned long long baseKey = 0;
+    unsigned long long shownKey = 0;  // the key of the state the frame on screen was drawn from
+    unsigned long long shownAt = 0;   // ShowCount() after it was shown
+    BITMAP* shownOn = nullptr;        // the page it was shown on
+    int unchecked = 0;                // frames left out by their key since the last compare
+};
+
+bool PaintComposedFrame(unsigned long long baseKey) {
+    static ComposedFrames c;
+    for (BITMAP** b : {&c.base, &c.frame, &c.shown})
+        if (*b == nullptr) *b = create_bitmap(kPageW, kPageH);
+    if (c.base == nullptr || c.frame == nullptr || c.shown == nullptr) return false;
+    FrameKey k;
+    k.Mix(baseKey);
+    KeyFieldOverlays(k);
+    const unsigned long long key = k.Value();
+    const bool onScreen =
+        ShownPage() != nullptr && ShownPage() == c.shownOn && ShowCount() == c.shownAt;
+    if (onScreen && key == c.shownKey && ++c.unchecked < kCheckEvery) {
+        DrawBackPageInto(c.frame);
+        CheckMenu();
+        DrawBackPageInto(nullptr);
+        return true;
+    }
+    c.unchecked = 0;
+    if (baseKey != c.baseKey) {
+        DrawBackPageInto(c.base);
+        PaintBaseLayers(false);
+        DrawBackPageInto(nullptr);
+        c.baseKey = baseKey;
+    }
+    blit(c.base, c.frame, 0, 0, 0, 0, kPageW, kPageH);
+    DrawBackPageInto(c.frame);
+    CheckMenu();
+    DrawBackPageInto(nullptr);
+    if (done != 0) return true;
+    const bool innNight = ShopStage == ShopStageInnNight;
+    c.shownKey = key;
+    if (!innNight && onScreen && SameImage(c.frame, c.shown)) return true;
+    std::swap(c.frame, c.shown);
+    AcquireBackPage();
+    blit(c.shown, BackPage(), 0, 0, 0, 0, kPageW, kPageH);
+    ShowBackPage();
+    c.shownOn = BackPage();
+    if (innNight) HoldInnNight();
+    SwapPages();
+    c.shownAt = ShowCount();
+    FrameShown(0);
+    return true;
+}
+
+}  // namespace
+
 void PaintPicture() {
     if (done != 0) return;
     ticks.fetch_add(1);
@@ -250,29 +356,13 @@ void PaintPicture() {
     // Standing still, a frame is often the one before: then the pages already hold it, and only
     // the overlays are drawn (on that frame, when one shows).
     const unsigned long long key = CreateMap == 0 && !innNight ? FieldFrameKey() : 0;
+    if (key != 0 && NameChange == 0 && FramesKept() && WindowMayBeOpenStandingStill() &&
+        PaintComposedFrame(key))
+        return;
     const bool kept = FrameUnchanged(key);
-    if (!kept) {
-        AcquireBackPage();
-        ClearUncoveredPage();
-        if (innNight) ClearCanvas();  // the inn night: the map just drawn is not shown
-        if (Dark == DarkOff && BlockMask != 0) PaintBorder();
-        ReleaseBackPage();
-
-        if (BITMAP* darkness = DarknessOfThisFrame())
-            DisplayScreenAround(darkness);
-        else
-            DisplayScreen();
-    }
+    if (!kept) PaintBaseLayers(innNight);
     bool overlaysDrawn = false;
     if (CreateMap == 0) {
-        if (!kept) {
-            if (Dark > DarkOff) PaintDarkness();
-            if (RepelOn == 1) PaintRepel();
-            if (PlayerSprite >= 0 && PlayerSprite < kSpriteBlocks && Face >= 1 &&
-                Face < kSpriteFrames)
-                PaintSprite(SpriteBlocks[PlayerSprite][Face].IDX,
-                            SpriteBlocks[PlayerSprite][Face].IDY, 10, 7);
-        }
         const unsigned long long usesBefore = BackPageUses();
         CheckMenu();
         overlaysDrawn = BackPageUses() != usesBefore;
@@ -282,11 +372,7 @@ void PaintPicture() {
     if (kept && !overlaysDrawn) return;  // the screen shows this frame already
 
     ShowBackPage();
-    if (ShopStage == ShopStageInnNight) {
-        Hold(kInnNightHold);
-        PlayMusic(TMus);
-        ShopStage = ShopStageInnFarewell;
-    }
+    if (ShopStage == ShopStageInnNight) HoldInnNight();
     SwapPages();
     // A page with overlays on it holds more than its key tells.
     FrameShown(overlaysDrawn ? 0 : key);

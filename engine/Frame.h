@@ -8,6 +8,12 @@ namespace lnf {
 // the page is shown and the pages swap. Holds the inn night 3 s and the overview 5 s.
 void PaintPicture();
 
+class FrameKey;
+
+// What the map canvas copy and the darkness over it are drawn from, for a frame key (the
+// canvas by its count of drawings, the step's scroll offset, the darkness and its pictures).
+void KeyMapBackdrop(FrameKey& k);
+
 // The map canvas onto the back page, shifted by the step under way (DirectBX, DirectBY).
 void DisplayScreen();
 // The darkness overlay of Dark 1 (IDark) or Dark 2 (IDark2) over the whole back page.

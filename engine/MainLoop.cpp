@@ -107,6 +107,12 @@ void FieldPass() {
 }
 
 void BattlePass() {
+    // A battle waiting for the player whose frame is on screen already: only the input.
+    const unsigned long long key = BattleFrameKey();
+    if (FrameUnchanged(key)) {
+        BattleMainKept();
+        return;
+    }
     ReleaseBackPage();
     DisplayScreen();
     if (LandID >= 0 && LandID < kMapValues && MapValues[LandID].Outside == 0) PaintDarkness();
@@ -116,6 +122,7 @@ void BattlePass() {
         BattleShowTurnEnd();
     PaintExitPrompt();
     ShowAndSwap();
+    FrameShown(key);
 }
 
 void MainLoopPass() {

@@ -23,9 +23,16 @@ unsigned long long pageKey[2] = {0, 0};
 unsigned long long backPageUses = 0;
 unsigned long long usesAfterLastFrame = 0;
 bool keptOnMemoryPages = false;
+BITMAP* drawInto = nullptr;
+unsigned long long shows = 0;
 
+BITMAP* VideoOrNull(int w, int h) {
+    if (screen == nullptr) return nullptr;
+    return create_video_bitmap(w, h);
+}
 
-// Whether the top-left 640 x 480 pixels of two bitmaps are the same.
+}  // namespace
+
 bool SameImage(BITMAP* a, BITMAP* b) {
     if (a == nullptr || b == nullptr || a->w < kPageW || a->h < kPageH || b->w < kPageW ||
         b->h < kPageH || bitmap_color_depth(a) != bitmap_color_depth(b))
@@ -46,13 +53,6 @@ bool SameImage(BITMAP* a, BITMAP* b) {
     release_bitmap(a);
     return same;
 }
-
-BITMAP* VideoOrNull(int w, int h) {
-    if (screen == nullptr) return nullptr;
-    return create_video_bitmap(w, h);
-}
-
-}  // namespace
 
 bool CreatePages() {
     DestroyPages();
@@ -115,8 +115,12 @@ bool PagesAreVideo() { return videoPages; }
 
 BITMAP* BackPage() {
     ++backPageUses;
-    return page[page_num & 1];
+    return drawInto != nullptr ? drawInto : page[page_num & 1];
 }
+
+void DrawBackPageInto(BITMAP* target) { drawInto = target; }
+
+unsigned long long ShowCount() { return shows; }
 
 unsigned long long BackPageUses() { return backPageUses; }
 
@@ -126,6 +130,8 @@ void SetFramesKeptOnMemoryPages(bool kept) {
     keptOnMemoryPages = kept;
     ForgetFrames();
 }
+
+bool FramesKept() { return videoPages || keptOnMemoryPages; }
 
 bool FrameUnchanged(unsigned long long key) {
     if (backPageUses != usesAfterLastFrame) ForgetFrames();  // drawn on by something else
@@ -185,6 +191,7 @@ void ShowBackPage() {
         }
     }
     shownPage = back;
+    ++shows;
     if (showHook) showHook(back);
 }
 

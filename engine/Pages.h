@@ -52,8 +52,19 @@ void ForgetFrames();  // the pages hold frames of no key
 // Uses of BackPage() so far: a screen compares two counts to know whether a part of its frame
 // drew on the page.
 unsigned long long BackPageUses();
+// Whether frames are kept on the pages (video pages, or memory pages in tests).
+bool FramesKept();
 // For tests: lets memory pages take part as video pages do.
 void SetFramesKeptOnMemoryPages(bool kept);
+
+// While a bitmap is set here, BackPage() gives it instead of the back page (nullptr: the back
+// page again): a screen composes a frame in memory and puts it on a page only when it changed.
+// Nothing is shown while it is set.
+void DrawBackPageInto(BITMAP* target);
+// Pages shown so far: a screen compares two counts to know whether its frame is still shown.
+unsigned long long ShowCount();
+// Whether the top-left 640 x 480 pixels of two bitmaps are the same.
+bool SameImage(BITMAP* a, BITMAP* b);
 
 // Called with every page as it is shown (nullptr: none); tests and benchmarks watch frames.
 using ShowHook = void (*)(BITMAP* shown);

@@ -1,10 +1,11 @@
 // Frames drawn again exactly as before stay on the pages: a field frame or a selection screen
 // whose key has not changed is neither drawn nor shown again, and whatever is drawn over a
-// kept frame (the exit question) or changes its key shows as a freshly drawn frame would.
+// kept frame (the exit question) or changes its key shows as a freshly drawn frame would. A
+// field frame with a window open is shown only when it changed, and then as drawn afresh.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdio>
 
 #include "data/Codes.h"
 #include "data/Globals.h"
@@ -16,20 +17,16 @@
 #include "engine/Pages.h"
 #include "engine/Pictures.h"
 #include "tests/render/MapViewFixture.h"
+#include "tests/render/ShownPages.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 
 namespace lnf {
 namespace {
 
-int shows = 0;
-void CountShow(BITMAP*) { ++shows; }
-
-bool SamePixels(BITMAP* a, BITMAP* b) {
-    for (int y = 0; y < kPageH; ++y)
-        if (std::memcmp(a->line[y], b->line[y], kPageW * 2) != 0) return false;
-    return true;
-}
+using test::CountShow;
+using test::SamePixels;
+using test::shows;
 
 class KeptFrames : public ::testing::Test {
 protected:
@@ -120,6 +117,80 @@ TEST_F(KeptFrames, AFieldFrameStaysWhileNothingChangesAndOverlaysStillShow) {
     PaintPicture();
     EXPECT_EQ(shows, 1);
     EXPECT_TRUE(SamePixels(ShownPage(), reference));
+}
+
+struct WindowCase {
+    const char* what;
+    void (*open)();
+    void (*keyedChange)(bool on);    // a change of the windows' state (or its undoing)
+    void (*unkeyedChange)(bool on);  // a change of what they show that only the picture tells
+};
+
+void SetLine(char (&line)[50], const char* text) { std::snprintf(line, sizeof line, "%s", text); }
+
+TEST_F(KeptFrames, AFieldWindowIsShownOnlyWhenItChanged) {
+    const WindowCase cases[] = {
+        {"a speech",
+         [] {
+             SetLine(Speeches[5].Lines[1], "Hello there.");
+             SetLine(Speeches[5].Lines[2], "Stay a while.");
+             CurrSpeechID = 5;
+             Talking = 1;
+             SYesNo = 1;
+         },
+         [](bool on) { SYesNo = on ? 2 : 1; },
+         [](bool on) { SetLine(Speeches[5].Lines[2], on ? "Go away now." : "Stay a while."); }},
+        {"the field menu",
+         [] {
+             MenuStage = 1;
+             Menu[1].CommandID = 1;
+             CharBattleCount = 1;  // the hero's status window shows his name
+             BattleLogic[1].PartyMemberID = 1;
+         },
+         [](bool on) { Menu[1].CommandID = on ? 2 : 1; },
+         [](bool on) { std::snprintf(Party[1].Name, sizeof Party[1].Name, "%s", on ? "Zed" : "Aren"); }},
+    };
+    // The frame after `change`, drawn afresh, is in `reference`; then the window is back on
+    // screen as it was, kept.
+    auto referenceOf = [this](void (*change)(bool)) {
+        change(true);
+        DrawReference(PaintPicture);
+        change(false);
+        PaintPicture();
+        PaintPicture();
+        shows = 0;
+        change(true);
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerSprite = 2;
+        Face = 1;
+        c.open();
+        c.unkeyedChange(false);
+        PaintPicture();
+        PaintPicture();
+        shows = 0;
+        for (int pass = 0; pass < 40; ++pass) PaintPicture();
+        EXPECT_EQ(shows, 0) << "the frame on screen is the one that would be drawn";
+
+        referenceOf(c.keyedChange);
+        PaintPicture();
+        EXPECT_EQ(shows, 1) << "shown at once";
+        EXPECT_TRUE(SamePixels(ShownPage(), reference));
+
+        referenceOf(c.unkeyedChange);
+        for (int pass = 0; pass < 16; ++pass) PaintPicture();
+        EXPECT_EQ(shows, 1) << "shown within 16 frames";
+        EXPECT_TRUE(SamePixels(ShownPage(), reference));
+
+        Talking = 0;
+        MenuStage = 0;
+        DrawReference(PaintPicture);
+        shows = 0;
+        PaintPicture();
+        EXPECT_EQ(shows, 1) << "closed, the field shows again";
+        EXPECT_TRUE(SamePixels(ShownPage(), reference));
+    }
 }
 
 void SelectionPass() {

@@ -2,6 +2,9 @@
 // Cancel, the spell and item lists, and the routing of a spell by its target.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "battle/CommandInput.h"
 #include "tests/support/BattleFixture.h"
 
@@ -17,6 +20,27 @@ protected:
         BattleCommands[5].Type = static_cast<int16_t>(type);
         Party[1].BattleCommandsID[1] = 5;
         Party[1].BattleCommandsIDCount = 1;
+    }
+
+    // The hero's only command is Magic with one spell, Bolt, aimed at one enemy.
+    void OnlyMagic() {
+        OnlyCommand(CommandTypeMagic);
+        SetName(Spells[11].Name, "Bolt");
+        Spells[11].Target = TargetOneEnemy;
+        Party[1].BattleSpellsID[5][1] = 11;
+        Party[1].BattleSpellsIDCount[5] = 1;
+    }
+
+    // The hero's only command is Item, with two Tonics (spell items aimed at one ally).
+    void OnlyItems() {
+        OnlyCommand(CommandTypeItem);
+        Items[1].ItemCount = 20;
+        SetName(Items[12].Name, "Tonic");
+        Items[12].ItemType = ItemTypeSpell;
+        Items[12].SpellID = 0;
+        Spells[1].Target = TargetOneAlly;
+        for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
+        PartyItems[12].Quanity = 2;
     }
 };
 
@@ -88,6 +112,62 @@ TEST_F(CommandInput, TheTargetCursorSkipsADeadMonster) {
     Frame();  // the target stage waits on every frame, pressed or not
     EXPECT_EQ(host.sleeps.size() - before, 4u);
     EXPECT_EQ(host.sleeps.back(), ControlSpeed);
+}
+
+struct RestCase {
+    const char* what;
+    int commandKind;     // the hero's only command (0: the sample's Attack)
+    int confirms;        // Confirms from the command menu to the stage (-1: the opening)
+    int stage;
+    int key;             // held on the measured frame (0: none)
+    bool controlWait;    // the frame waits ControlSpeed (else the short rest, or nothing)
+    bool shortRest;
+};
+
+// A stage waiting for the player rests a little on a frame in which its input did nothing,
+// whatever is held; a cursor move or a choice keeps its own wait (or none) and no more.
+TEST_F(CommandInput, AStageWaitingForThePlayerRestsWhenItsInputDidNothing) {
+    const RestCase cases[] = {
+        {"opening, nothing held", 0, -1, BattleStageOpening, 0, false, true},
+        {"opening, Left held", 0, -1, BattleStageOpening, KEY_LEFT, false, true},
+        {"command menu, nothing held", 0, 0, BattleStageCommand, 0, false, true},
+        {"command menu, Left held", 0, 0, BattleStageCommand, KEY_LEFT, false, true},
+        {"command menu, Cancel held", 0, 0, BattleStageCommand, kCancelKey, false, true},
+        {"command menu, Up at the top waits as ever", 0, 0, BattleStageCommand, KEY_UP, true, false},
+        {"command menu, Confirm waits and chooses", 0, 0, BattleStageCommand, kConfirmKey, true, false},
+        {"target cursor, nothing held: its own wait", 0, 1, BattleStageAttackTarget, 0, true, false},
+        {"target cursor, Up held: its own wait", 0, 1, BattleStageAttackTarget, KEY_UP, true, false},
+        {"spell list, Left held", CommandTypeMagic, 1, BattleStageSpellList, KEY_LEFT, false, true},
+        {"spell list, Up at the top waits", CommandTypeMagic, 1, BattleStageSpellList, KEY_UP, true, false},
+        {"spell list, Cancel goes back at once", CommandTypeMagic, 1, BattleStageSpellList, kCancelKey, false, false},
+        {"item list, Right held", CommandTypeItem, 1, BattleStageItemList, KEY_RIGHT, false, true},
+        {"item target, Up held", CommandTypeItem, 2, BattleStageItemTarget, KEY_UP, false, true},
+        {"item target, Right waits", CommandTypeItem, 2, BattleStageItemTarget, KEY_RIGHT, true, false},
+    };
+    for (const RestCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.commandKind == CommandTypeMagic) OnlyMagic();
+        if (c.commandKind == CommandTypeItem) OnlyItems();
+        Meet({1, 2});
+        if (c.confirms < 0) {
+            Frame();
+        } else {
+            OpenToCommands();
+            for (int i = 0; i < c.confirms; ++i) Press(kConfirmKey);
+        }
+        Frame();  // the stage's first frame (the spell list sets its spell on it)
+        ASSERT_EQ(BattleStage, c.stage);
+        host.sleeps.clear();
+        if (c.key != 0)
+            Press(c.key);
+        else
+            Frame();
+        std::vector<int> expected;
+        if (c.controlWait) expected.push_back(ControlSpeed);
+        if (c.shortRest) expected.push_back(8);
+        EXPECT_EQ(host.sleeps, expected);
+        SetUp();  // the next case starts a battle of its own
+    }
 }
 
 TEST_F(CommandInput, AMemberWithNothingToDoPassesItsTurn) {
