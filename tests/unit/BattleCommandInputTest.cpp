@@ -31,16 +31,17 @@ protected:
         Party[1].BattleSpellsIDCount[5] = 1;
     }
 
-    // The hero's only command is Item, with two Tonics (spell items aimed at one ally).
+    // The hero's only command is Item, with two Tonics (spell items aimed at one ally), the
+    // first item of the list.
     void OnlyItems() {
         OnlyCommand(CommandTypeItem);
         Items[1].ItemCount = 20;
-        SetName(Items[12].Name, "Tonic");
-        Items[12].ItemType = ItemTypeSpell;
-        Items[12].SpellID = 0;
+        SetName(Items[1].Name, "Tonic");
+        Items[1].ItemType = ItemTypeSpell;
+        Items[1].SpellID = 0;
         Spells[1].Target = TargetOneAlly;
         for (int i = 0; i < kPartyItems; ++i) PartyItems[i].Quanity = 0;
-        PartyItems[12].Quanity = 2;
+        PartyItems[1].Quanity = 2;
     }
 };
 
