@@ -369,7 +369,7 @@ TEST_F(Dialogue, AnAnswerLeadingToZeroStaysOnRecordZero) {
     EXPECT_EQ(0, Talking);
 }
 
-TEST_F(Dialogue, LinksOutsideTheTableAndEndlessChainsEndTheTalk) {
+TEST_F(Dialogue, LinksOutsideTheTableEndTheTalk) {
     for (int link : {1500, -3}) {
         SetUp();
         Speech(10, DialogueTypePlain, link);
