@@ -230,7 +230,7 @@ void CheckKeys() {
     // A signal to end the game counts as Esc then Y.
     if (EndSignalled()) done = -1;
     pressedSincePoll = TakeKeyPresses();
-    SettleSpentKeys(pressedSincePoll, key);
+    SettleKeyPresses(pressedSincePoll, key);
     for (const KeyLine& line : kKeyLines) {
         const int code = line.code ? line.code : ConfiguredKey(line.entry);
         if (KeyDown(code)) Press(line.role);

@@ -13,8 +13,10 @@ std::atomic<uint64_t> held[2];     // keys the callback last saw go down and not
 std::atomic<uint64_t> pressed[2];  // keys that went down since the last take
 std::atomic<uint64_t> released[2];  // keys that came up since the last take
 
-// Main thread only: the keys spent by the end of a wait for a button.
+// Main thread only: the keys spent by the end of a wait for a button, and the keys the last
+// poll found down.
 uint64_t spent[2] = {0, 0};
+uint64_t downAtLastPoll[2] = {0, 0};
 
 bool InRange(int code) { return code > 0 && code < KEY_MAX && code < 128; }
 uint64_t Bit(int code) { return uint64_t{1} << (code & 63); }
@@ -53,6 +55,7 @@ void ResetKeyLatch() {
         pressed[w].store(0);
         released[w].store(0);
         spent[w] = 0;
+        downAtLastPoll[w] = 0;
     }
 }
 
@@ -62,11 +65,19 @@ void SpendKey(int code) {
 
 bool KeySpent(int code) { return InRange(code) && (spent[code >> 6] & Bit(code)) != 0; }
 
-void SettleSpentKeys(KeyPresses& p, const volatile char* keys) {
+void SettleKeyPresses(KeyPresses& p, const volatile char* keys) {
     for (int code = 1; code < KEY_MAX && code < 128; ++code) {
-        if (!KeySpent(code)) continue;
+        const uint64_t bit = Bit(code);
+        const int word = code >> 6;
         const bool upNow = keys[code] == 0;
-        if (upNow || p.HasUp(code)) spent[code >> 6] &= ~Bit(code);
+        // Only a key that came up and is held again has been pressed anew.
+        if ((downAtLastPoll[word] & bit) != 0 && !(p.HasUp(code) && !upNow)) p.Drop(code);
+        if (upNow)
+            downAtLastPoll[word] &= ~bit;
+        else
+            downAtLastPoll[word] |= bit;
+        if (!KeySpent(code)) continue;
+        if (upNow || p.HasUp(code)) spent[word] &= ~bit;
         // Held again after it came up: a new press, which counts.
         if (upNow || !p.HasUp(code)) p.Drop(code);
     }

@@ -40,10 +40,13 @@ void ResetKeyLatch();
 // the press the latch took of it counts again until it has been let go. Main thread.
 void SpendKey(int code);
 bool KeySpent(int code);
-// Each poll, after TakeKeyPresses: a spent key that is up now (`keys`, the library's key
-// states) or that came up since the last poll is spent no more; while a key stays spent, and
-// when it was let go and is still up, its press is taken out of `p` (it is the spent press).
-void SettleSpentKeys(KeyPresses& p, const volatile char* keys);
+// Each poll, after TakeKeyPresses, with `keys` the library's key states now. The library sets
+// a key's state before it reports the key going down, so a poll can find a key down before
+// its press is remembered: a press of a key that the last poll found down is that same press
+// and is taken out of `p`, unless the key came up since and is down again now. A spent key that is up now or
+// came up since the last poll is spent no more; while a key stays spent, and when it was let
+// go and is still up, its press is taken out of `p` too (it is the spent press).
+void SettleKeyPresses(KeyPresses& p, const volatile char* keys);
 
 // Hooks the callback into the library once the keyboard is installed; unhooks it.
 void InstallKeyLatch();

@@ -107,6 +107,36 @@ TEST_F(KeyLatch, TheExitPromptAnswersTaps) {
     RUSure = 0;
 }
 
+// A poll can find a key down before the latch has heard of its press (the library sets the
+// key's state first): the press it then remembers is the same one, whether the key is still
+// held at the next poll or was let go before it.
+TEST_F(KeyLatch, APressSeenDownBeforeTheLatchHeardOfItCountsOnce) {
+    for (bool heldAtNextPoll : {true, false}) {
+        SCOPED_TRACE(heldAtNextPoll ? "held" : "let go");
+        ResetKeyLatch();
+        EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm);
+        KeyLatchCallback(KEY_RCONTROL);  // the late report of the same press
+        if (heldAtNextPoll) {
+            EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm) << "held keys count while held";
+            KeyLatchCallback(KEY_RCONTROL | kRelease);
+        } else {
+            KeyLatchCallback(KEY_RCONTROL | kRelease);
+        }
+        EXPECT_EQ(PollNow(), JButtonNone);
+    }
+    // Let go and held again between two polls: a new press.
+    ResetKeyLatch();
+    Down(KEY_RCONTROL);
+    EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm);
+    Up(KEY_RCONTROL);
+    Down(KEY_RCONTROL);
+    EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm);
+    Up(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), JButtonNone);
+    Tap(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), IdConfirm) << "a tap after a poll that found the key up";
+}
+
 // The button that ended a wait for a button counts once: held on, or taken late from the
 // latch, it is no new press until it has been let go; other keys count meanwhile.
 TEST_F(KeyLatch, ASpentButtonCountsAgainOnlyAfterItIsLetGo) {
