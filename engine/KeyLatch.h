@@ -43,9 +43,9 @@ bool KeySpent(int code);
 // Each poll, after TakeKeyPresses, with `keys` the library's key states now. The library sets
 // a key's state before it reports the key going down, so a poll can find a key down before
 // its press is remembered: a press of a key that the last poll found down is that same press
-// and is taken out of `p`, unless the key came up since and is down again now. A spent key that is up now or
-// came up since the last poll is spent no more; while a key stays spent, and when it was let
-// go and is still up, its press is taken out of `p` too (it is the spent press).
+// and is taken out of `p`, unless the key came up since and is down again now. A spent key
+// that is up now or came up since the last poll is spent no more; while a key stays spent,
+// and when it was let go and is still up, its press is taken out of `p` too (the spent press).
 void SettleKeyPresses(KeyPresses& p, const volatile char* keys);
 
 // Hooks the callback into the library once the keyboard is installed; unhooks it.

@@ -243,7 +243,7 @@ close_menu maxims_status
 note "ok: the status page shows the new name"
 
 tap Escape
-sleep 0.5
+see exit_prompt "the exit question" '[ "$(count_colour "$last" 170 170 280 8 255 0 0)" -ge 60 ]'
 tap y
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
