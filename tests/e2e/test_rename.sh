@@ -41,12 +41,9 @@ see() {
         sleep 0.2
     done
 }
-# tap KEY: a press as a person makes it, about 0.1 s.
-tap() {
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool keyup "$1"
-}
+# tap KEY [HOLD]: a press as a person makes it, held 0.1 s unless given (one xdotool call, so
+# that starting it takes nothing from the hold).
+tap() { xdotool keydown "$1" sleep "${2:-0.1}" keyup "$1"; }
 
 # The view in tiles of 32 pixels, without the developer overlay (top left) and the repel
 # picture of developer level 3 round the player (tiles 9..12 x 6..9).
@@ -83,10 +80,11 @@ if sys.argv[1] == 'same':
     tiles = view()
     stayed = sum(1 for c, r in tiles if tile(b, c, r) == tile(a, c, r))
     sys.exit(0 if stayed >= 0.8 * len(tiles) else 1)
-if sys.argv[1] == 'box':  # box A B X Y W H: whether the box differs
+if sys.argv[1] == 'text':  # text A B X Y W H: whether the white text in the box differs
     x, y, w, h = map(int, sys.argv[4:8])
-    rows = lambda img: [img[((y + j) * 640 + x) * 3:((y + j) * 640 + x + w) * 3] for j in range(h)]
-    sys.exit(0 if rows(a) != rows(b) else 1)
+    white = lambda img: {(i, j) for j in range(h) for i in range(w)
+                         if img[((y + j) * 640 + x + i) * 3:((y + j) * 640 + x + i + 1) * 3] == b'\xff\xff\xff'}
+    sys.exit(0 if white(a) != white(b) else 1)
 # differ A B: whether the player's own tile (10, 7) differs.
 sys.exit(0 if tile(a, 10, 7) != tile(b, 10, 7) else 1)
 EOF
@@ -99,11 +97,14 @@ step() {
     local before="$WORK/before_step.png" dx=0 dy=0
     case $1 in Up) dy=-1 ;; Down) dy=1 ;; Left) dx=-1 ;; Right) dx=1 ;; esac
     shot "$before"
-    xdotool keydown "$1"
-    sleep "${2:-0.1}"
-    xdotool keyup "$1"
+    tap "$1" "${2:-0.1}"
     steps=$((steps + 1))
     see "step$steps" "step $steps ($1): the view slid one tile" "view slid '$before' \"\$last\" $dx $dy"
+    # And no further.
+    cp "$last" "$WORK/stepped.png"
+    sleep 0.25
+    look "step${steps}_rest"
+    view same "$WORK/stepped.png" "$last" || fail "step $steps ($1) went on beyond one tile"
 }
 # confirm CONDITION WHAT [SECONDS]: Enter, then the condition.
 confirm() {
@@ -167,13 +168,16 @@ for _ in 1 2 3 4 5; do
 done
 [ "$(/usr/bin/convert "$last" -format %k info:)" -gt 8 ] || fail "play did not start"
 # developer_level N: one F1 (a short press: the developer keys act on every poll that finds
-# them down), checked by the level in the overlay of the top left changing.
+# them down), checked by the level in the overlay of the top left: the white digit after
+# "ZQ Mode: " changes; at level 0 the overlay is gone.
 developer_level() {
     cp "$last" "$WORK/level_before.png"
-    xdotool keydown F1
-    sleep 0.04
-    xdotool keyup F1
-    see "level$1" "developer level $1" "view box '$WORK/level_before.png' \"\$last\" 10 10 100 8"
+    tap F1 0.04
+    if [ "$1" -eq 0 ]; then
+        see level0 "developer level 0" '[ "$(white_in 10 10 100 8)" -eq 0 ]'
+    else
+        see "level$1" "developer level $1" "view text '$WORK/level_before.png' \"\$last\" 82 10 8 8"
+    fi
 }
 # Developer level 3; its overlay also shows the place, which the town's name changes when its
 # square, three steps up from the start, is reached. Its walking is quick: short presses.
@@ -181,17 +185,14 @@ for level in 1 2 3; do developer_level $level; done
 step Up 0.04
 step Up 0.04
 shot "$WORK/before_town.png"
-xdotool keydown Up
-sleep 0.04
-xdotool keyup Up
-see town "the town" "view box '$WORK/before_town.png' \"\$last\" 10 50 200 8 && no_white 145 400 335"
+tap Up 0.04
+see town "the town" "view text '$WORK/before_town.png' \"\$last\" 10 50 200 8 && no_white 145 400 335"
 # The view settles on the town.
 see town_settled "the town's view at rest" "cp \"\$last\" '$WORK/town_prev.png'; sleep 0.3; look town_settled2; view same '$WORK/town_prev.png' \"\$last\""
 # No battles in the town: back to the normal walking speed through level 4 to level 0 (the
 # overlay goes).
 developer_level 4
 developer_level 0
-[ "$(white_in 10 10 100 8)" -eq 0 ] || fail "the developer overlay is still shown"
 
 # Mira stands in the lane north of the arrival: up three, right four, facing her.
 step Up
