@@ -29,10 +29,35 @@ unsigned pollCount = 0;  // CheckButtons polls so far
 KeyPresses pressedSincePoll;
 
 // Held now, or pressed and perhaps already let go since the previous poll: a short tap made
-// while the game slept between two polls still counts, once.
+// while the game slept between two polls still counts, once. A spent key does not count.
 bool KeyDown(int code) {
-    return code > 0 && code < KEY_MAX && (key[code] != 0 || pressedSincePoll.Has(code));
+    return code > 0 && code < KEY_MAX && !KeySpent(code) &&
+           (key[code] != 0 || pressedSincePoll.Has(code));
 }
+
+// The joystick buttons and the stick spent by the end of a wait for a button, until let go.
+bool spentButton[MAX_JOYSTICK_BUTTONS] = {};
+bool spentStick = false;
+
+// The keys of the poll: a fixed key, or 0 for the configured key of `entry`, and its role.
+struct KeyLine {
+    int code;
+    int entry;
+    int role;
+};
+const KeyLine kKeyLines[] = {
+    {KEY_5_PAD, 0, ButtonConfirm},  {KEY_4_PAD, 0, ButtonLeft},
+    {KEY_8_PAD, 0, ButtonUp},       {KEY_6_PAD, 0, ButtonRight},
+    {KEY_2_PAD, 0, ButtonDown},     {KEY_LEFT, 0, ButtonLeft},
+    {KEY_RIGHT, 0, ButtonRight},    {KEY_UP, 0, ButtonUp},
+    {KEY_DOWN, 0, ButtonDown},      {KEY_RCONTROL, 0, ButtonConfirm},
+    {KEY_SLASH, 0, ButtonCancel},   {KEY_SPACE, 0, ButtonMenu},
+    {KEY_BACKSLASH, 0, ButtonSearch},
+    {0, KeysSetupSearch, ButtonSearch}, {0, KeysSetupLeft, ButtonLeft},
+    {0, KeysSetupUp, ButtonUp},         {0, KeysSetupRight, ButtonRight},
+    {0, KeysSetupDown, ButtonDown},     {0, KeysSetupMenu, ButtonMenu},
+    {0, KeysSetupCancel, ButtonCancel}, {0, KeysSetupConfirm, ButtonConfirm},
+};
 
 // The key stored in settings entry `entry`; 0 (no key) for a code outside the library's.
 int ConfiguredKey(int entry) {
@@ -47,10 +72,24 @@ bool JoystickButtonDown(int button) {
     return joy[0].button[button].b != 0;
 }
 
+bool StickPushed() {
+    if (num_joysticks < 1 || joy[0].num_sticks < 1 || joy[0].stick[0].num_axis < 2) return false;
+    const JOYSTICK_STICK_INFO& s = joy[0].stick[0];
+    return s.axis[0].d1 || s.axis[0].d2 || s.axis[1].d1 || s.axis[1].d2;
+}
+
+// Spent buttons and a spent stick that have been let go count again.
+void SettleSpentJoystick() {
+    for (int b = 0; b < MAX_JOYSTICK_BUTTONS; ++b)
+        if (spentButton[b] && !JoystickButtonDown(b)) spentButton[b] = false;
+    if (spentStick && !StickPushed()) spentStick = false;
+}
+
 void ScanJoystick() {
+    SettleSpentJoystick();
     if (num_joysticks < 1) return;
     const JOYSTICK_INFO& j = joy[0];
-    if (j.num_sticks > 0 && j.stick[0].num_axis >= 2) {
+    if (j.num_sticks > 0 && j.stick[0].num_axis >= 2 && !spentStick) {
         const JOYSTICK_STICK_INFO& s = j.stick[0];
         if (s.axis[1].d1)
             Press(ButtonUp);
@@ -64,7 +103,7 @@ void ScanJoystick() {
     // A slot holding a number outside the library's button array names no button.
     for (int slot = 0; slot <= 15; ++slot) {
         const int button = JoystickSetup[slot].ID;
-        if (JoystickButtonDown(button)) JButton = static_cast<int16_t>(button);
+        if (JoystickButtonDown(button) && !spentButton[button]) JButton = static_cast<int16_t>(button);
     }
 }
 
@@ -87,9 +126,11 @@ void DeveloperLevelFromJoystick() {
 void Hotkeys() {
     if (KeyDown(ConfiguredKey(KeysSetupConfirm))) return;
     const bool worldMap = LandID >= 0 && LandID < kMapValues && MapValues[LandID].Size == 0;
-    if (KeyDown(KEY_TAB) && worldMap) {
+    // While a name is typed its keys are letters: only the exit prompt answers.
+    const bool typing = NameChange != NameChangeNone;
+    if (KeyDown(KEY_TAB) && worldMap && !typing) {
         CreateMap = 1;
-    } else if (KeyDown(KEY_EQUALS)) {
+    } else if (KeyDown(KEY_EQUALS) && !typing) {
         ++LeadMember;
         if (LeadMember > PartyCharCount || LeadMember < 1 || LeadMember >= kParty) LeadMember = 1;
         PlayerSprite = Party[LeadMember].SpriteID;
@@ -114,7 +155,7 @@ int16_t* SelectedItemCount() {
 }
 
 void DeveloperKeys() {
-    if (ZQEdit != 1) return;
+    if (ZQEdit != 1 || NameChange != NameChangeNone) return;
     if (KeyDown(KEY_F1)) {
         ++ZQMode;
         if (ZQMode > ZQModeWalkThrough) ZQMode = ZQModeOff;
@@ -189,30 +230,25 @@ void CheckKeys() {
     // A signal to end the game counts as Esc then Y.
     if (EndSignalled()) done = -1;
     pressedSincePoll = TakeKeyPresses();
-    struct Line {
-        int code;  // a fixed key, or 0 for the configured key of `entry`
-        int entry;
-        int role;
-    };
-    static const Line kLines[] = {
-        {KEY_5_PAD, 0, ButtonConfirm},  {KEY_4_PAD, 0, ButtonLeft},
-        {KEY_8_PAD, 0, ButtonUp},       {KEY_6_PAD, 0, ButtonRight},
-        {KEY_2_PAD, 0, ButtonDown},     {KEY_LEFT, 0, ButtonLeft},
-        {KEY_RIGHT, 0, ButtonRight},    {KEY_UP, 0, ButtonUp},
-        {KEY_DOWN, 0, ButtonDown},      {KEY_RCONTROL, 0, ButtonConfirm},
-        {KEY_SLASH, 0, ButtonCancel},   {KEY_SPACE, 0, ButtonMenu},
-        {KEY_BACKSLASH, 0, ButtonSearch},
-        {0, KeysSetupSearch, ButtonSearch}, {0, KeysSetupLeft, ButtonLeft},
-        {0, KeysSetupUp, ButtonUp},         {0, KeysSetupRight, ButtonRight},
-        {0, KeysSetupDown, ButtonDown},     {0, KeysSetupMenu, ButtonMenu},
-        {0, KeysSetupCancel, ButtonCancel}, {0, KeysSetupConfirm, ButtonConfirm},
-    };
-    for (const Line& line : kLines) {
+    SettleKeyPresses(pressedSincePoll, key);
+    for (const KeyLine& line : kKeyLines) {
         const int code = line.code ? line.code : ConfiguredKey(line.entry);
         if (KeyDown(code)) Press(line.role);
     }
     Hotkeys();
     DeveloperKeys();
+}
+
+void SpendButton() {
+    if (JButton == JButtonNone) return;
+    for (const KeyLine& line : kKeyLines) {
+        const int code = line.code ? line.code : ConfiguredKey(line.entry);
+        if (JoystickSetup[line.role].ID == JButton && KeyDown(code)) SpendKey(code);
+    }
+    if (JButton >= 0 && JButton < MAX_JOYSTICK_BUTTONS && JoystickButtonDown(JButton))
+        spentButton[JButton] = true;
+    for (int role : {ButtonUp, ButtonDown, ButtonLeft, ButtonRight})
+        if (JoystickSetup[role].ID == JButton && StickPushed()) spentStick = true;
 }
 
 bool ButtonPressed(int role) {

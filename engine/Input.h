@@ -12,6 +12,11 @@ void CheckInput();    // the field logic, while the player stands exactly on a t
 void CheckButtons();  // one poll of joystick and keyboard; the result is in JButton
 void CheckKeys();     // the keyboard part of the poll, the hotkeys, the developer keys
 
+// The logical button of the last poll has ended a wait for a button: the keys, joystick
+// buttons or stick that gave it count once, so the next polls do not take them again until
+// they have been let go (a tap the key latch took of them included).
+void SpendButton();
+
 // True when the logical button of the last poll is the one stored for `role` (a JoystickSlot);
 // never while nothing is pressed.
 bool ButtonPressed(int role);

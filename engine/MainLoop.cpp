@@ -47,7 +47,12 @@ void WaitForResultButton() {
     for (;;) {
         RunSpriteTicks();
         CheckButtons();
-        if (done != 0 || ResultButtonPressed()) break;
+        if (done != 0) break;
+        if (ResultButtonPressed()) {
+            // The press that closes the result does nothing more.
+            SpendButton();
+            break;
+        }
         // The exit prompt opened or closed: draw the frame again so that it shows.
         if (RUSure != shownPrompt) {
             shownPrompt = RUSure;

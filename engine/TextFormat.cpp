@@ -9,11 +9,21 @@ namespace lnf {
 namespace {
 
 constexpr std::size_t kMaxText = 1024;
+// The widest field width or precision a conversion gets: far more characters than a line of
+// the 640-pixel screen holds, so every real text is printed as written, while a data text
+// asking for millions of blanks or digits costs no more than this.
+constexpr int kMaxField = 256;
 
 bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLength(char c) {
     return c == 'h' || c == 'l' || c == 'L' || c == 'j' || c == 'z' || c == 't' || c == 'q';
+}
+
+// One more decimal digit of a width or precision, held at kMaxField.
+int Accumulate(int value, char digit) {
+    const int next = value * 10 + (digit - '0');
+    return next < kMaxField ? next : kMaxField;
 }
 
 FormatArg::Kind KindOf(char conversion, bool& known) {
@@ -91,15 +101,15 @@ std::string FormatText(const char* format, std::initializer_list<FormatArg> args
         const char* q = p + 1;
         std::string options;
         while (IsFlag(*q)) options += *q++;
-        while (IsDigit(*q)) options += *q++;
+        int width = -1;
+        while (IsDigit(*q)) width = Accumulate(width < 0 ? 0 : width, *q++);
+        if (width >= 0) options += std::to_string(width);
         int precision = -1;
         if (*q == '.') {
             options += *q++;
             precision = 0;
-            while (IsDigit(*q)) {
-                if (precision < 10000) precision = precision * 10 + (*q - '0');
-                options += *q++;
-            }
+            while (IsDigit(*q)) precision = Accumulate(precision, *q++);
+            options += std::to_string(precision);
         }
         while (IsLength(*q)) ++q;  // the argument's own type decides the width
         bool known = false;

@@ -29,11 +29,6 @@ namespace {
 
 constexpr int kJoinJingle = 10000;
 
-// Speeches dispatched since the talk began or since the last answer. A chain of links that
-// never reaches a closing speech or a question would keep the talk open for good (Cancel does
-// not close a talk): past one step per record of the table it is ended.
-int stepsWithoutChoice = 0;
-
 NPCDef* PersonTalkedTo() { return NPCCurrent >= 1 && NPCCurrent < kNPC ? &NPC[NPCCurrent] : nullptr; }
 
 SaveFilesDef* MapRecord() { return CurrentWorldRecord(); }
@@ -268,7 +263,6 @@ void EndTalk() {
     JoySwitch = 0;
     SYesNo = SYesNoNone;
     SaveFailedShown = false;
-    stepsWithoutChoice = 0;
     if (NPCDef* p = PersonTalkedTo()) p->Faceing = p->TFaceing;
 }
 
@@ -301,7 +295,6 @@ void DialogueStep() {
         const int link = yes ? s.SpeechLink1 : s.SpeechLink2;
         SYesNo = SYesNoNone;
         SaveYesNo = 0;
-        stepsWithoutChoice = 0;
         if (!SpeechInTable(link)) {
             CurrSpeechID = 0;
             return EndTalk();
@@ -311,7 +304,8 @@ void DialogueStep() {
         return;
     }
 
-    if (++stepsWithoutChoice > kSpeeches) return EndTalk();
+    // A chain of links that never reaches a closing speech keeps the talk open: a search
+    // ends any talk.
     Dispatch(s, s.SpeechLink1 <= 0);
     if (CurrSpeechID == 0) EndTalk();
 }

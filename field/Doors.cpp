@@ -27,13 +27,20 @@ bool KeyOwned(int item) { return item >= 1 && item < kPartyItems && PartyItems[i
 
 }  // namespace
 
-// The first Confirm facing a closed door opens it when the party holds its key and shows the
-// message saying so (or that it is locked); the next Confirm closes the message. The key is
-// kept; the door closes again when the map is loaded anew.
+// The first Confirm facing a closed door shows the message: that the key unlocks it, or that
+// it is locked. The next Confirm opens the door when the party holds its key, with the door
+// sound, and closes the message. The key is kept; the door closes again when the map is loaded
+// anew.
 void CheckDoors(int z) {
     if (DoorBool == 1) {
-        // The message closes on the next Confirm, also when the player no longer faces the door.
-        if (z != doorShown && doorShown != 0 && FlagAhead(doorShown)) return;
+        // The message closes on the next Confirm, by the door it names; also when the player no
+        // longer faces that door (then nothing opens).
+        const bool shownAhead = doorShown != 0 && FlagAhead(doorShown);
+        if (shownAhead && z != doorShown) return;
+        if (shownAhead && KeyOwned(DoorID) && LandID >= 0 && LandID < kSaveFiles) {
+            SaveFiles[LandID].PermFlag[z] = 1;
+            PlaySound(SoundDoor);
+        }
         DoorBool = 0;
         JoySwitch = 0;
         Talking = 0;
@@ -50,11 +57,6 @@ void CheckDoors(int z) {
         ShopStage = ShopStageNone;
         DoorID = PermFlags[z].Amount;
         doorShown = z;
-        if (KeyOwned(DoorID) && LandID >= 0 && LandID < kSaveFiles) {
-            SaveFiles[LandID].PermFlag[z] = 1;
-            PlaySound(SoundDoor);
-            EnableSolidBlocks();
-        }
     }
     if (DoorBool == 1) PlaySound(SoundConfirm);
 }

@@ -147,6 +147,12 @@ void CheckJoystick() {
     if (DirectBool != DirectBoolNone) return;
     const int faceingBefore = Faceing;
     CheckButtons();
+    // While a name is typed the keyboard is the name entry's: no button acts (its Enter would
+    // be a Confirm that opens the entry anew), but the exit prompt still answers.
+    if (NameChange != NameChangeNone) {
+        JButton = JButtonNone;
+        return;
+    }
     RunFieldButton(faceingBefore);
 }
 

@@ -88,7 +88,7 @@ void FieldConfirm() {
     BirdConfirm();
     SolidBool = SaveFiles[1].InBird == 0 ? 1 : 0;
 
-    // Closed doors ahead; while a door message is shown, the door it names (open by now).
+    // Closed doors ahead; while a door message is shown, the one it names closes it.
     if (const SaveFilesDef* record = CurrentWorldRecord())
         for (int f = 1; f <= FlagsOnMap(); ++f)
             if (record->PermFlag[f] == 0 || DoorBool == 1) CheckDoors(f);

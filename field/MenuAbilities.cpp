@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/Battle.h"
+#include "battle/Spells.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -59,7 +60,8 @@ void ConfirmSpell() {
         MenuStage = MenuStageGroupSpellResult;
         BattleLogic[CurrTurn].TargetID = static_cast<int16_t>(CharF);
         CastFieldSpell();
-        SNumber = static_cast<int8_t>(CharC - 1);
+        // Too little MP for the first member stops the whole group: the others get nothing.
+        SNumber = LastSpellCast.outcome == CastOutcome::NoMP ? 0 : static_cast<int8_t>(CharC - 1);
     }
 }
 
@@ -73,7 +75,8 @@ void ConfirmTarget() {
 
 void ConfirmReturnPoint() {
     const int point = Cursor(MenuStageReturnTo);
-    const int count = SaveFiles[1].ReturnCount;
+    // With no point known the list shows "None" under cursor 1; the cast then says so.
+    const int count = SaveFiles[1].ReturnCount > 0 ? SaveFiles[1].ReturnCount : 1;
     if (!WorkingMember() || point < 1 || point > count || point > 100) return;
     ReturnSelected = static_cast<int16_t>(point);
     CastFieldSpell();

@@ -120,7 +120,9 @@ void ConfirmLinkSpell() {
     if (!m) return;
     const int spell =
         BattleListSpell(*m, Cursor(MenuStageLinkCommand), Cursor(MenuStageLinkSpell));
-    if (!NamedSpell(spell)) return;
+    // A piece without a weapon effect takes whatever the cursor stands on, also no spell at all
+    // (a command whose list is empty): the menu closes and nothing is linked. A weapon effect
+    // takes only a spell that inflicts a status.
     const ItemDef& piece = party::ItemOf(Cursor(MenuStageEquipWhat));
     if (piece.WeaponEffect != 0 && !InflictsStatus(spell)) return;
     CalculateEquipment(LinkSpells::FromLinkMenu);

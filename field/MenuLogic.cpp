@@ -185,10 +185,14 @@ void ConfirmBattleOrder() {
     BattleLogic[slot].UPartyMemberID = 1;
     BattleLogic[TCharBattleCount].TPartyMemberID = BattleLogic[slot].PartyMemberID;
     if (TCharBattleCount < count) return;
+    // The slots hold their members' HP, MP and lasting states: they go back to the members
+    // they belong to, and each slot is filled anew from the member it now shows.
+    BattleToPartyStats();
     for (int s = 1; s <= count; ++s) {
         BattleLogic[s].PartyMemberID = BattleLogic[s].TPartyMemberID;
         BattleLogic[s].UPartyMemberID = 0;
     }
+    PartyToBattleStats();
     Close();
     RefreshPlayerSprite();
 }

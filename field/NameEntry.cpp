@@ -12,6 +12,7 @@
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/KeyLatch.h"
 #include "engine/Painters.h"
 #include "engine/WalkCells.h"
 #include "field/FieldOverlays.h"
@@ -57,6 +58,9 @@ void GetInput() {
         Talking = 0;
         JoySwitch = 0;
         CurrSpeechID = 0;
+        // The Enter that ends the entry is no Confirm as well (the talk would start again).
+        SpendKey(KEY_ENTER);
+        SpendKey(KEY_ENTER_PAD);
     }
 }
 

@@ -16,23 +16,21 @@ namespace lnf {
 namespace {
 
 PermFlagsDef twinFlags[kPermFlags];
-NPCDef twinPeople[kNPC];
 
-// Reads the people and flags of map `land` from its file into the copies above, leaving the
-// loaded map alone. False when the map's file cannot be read whole.
-bool ReadPeopleAndFlags(int land) {
+// Reads the flags of map `land` from its file into the copy above, leaving the loaded map
+// alone. False when the map's file cannot be read whole.
+bool ReadFlags(int land) {
     if (land < 1 || land >= kMapValues) return false;
     const MapValueDef& m = MapValues[land];
     const std::string path = MapFilePath(GameID, m.Name, sizeof m.Name);
     if (path.empty()) return false;
 
-    // The cells are skipped; the people and the flags, the last two parts of a map file, go
-    // to the copies.
+    // The cells and the people are skipped; the flags, the last part of a map file, go to the
+    // copy.
     layout::FileLayout l = m.Size == 0 ? WorldMapLayout() : TownMapLayout();
     const std::size_t parts = l.segments.size();
     if (parts < 2) return false;
-    for (std::size_t i = 0; i + 2 < parts; ++i) l.segments[i] = layout::Skipped(l.segments[i].Size());
-    l.segments[parts - 2].base = reinterpret_cast<char*>(&twinPeople[0]);
+    for (std::size_t i = 0; i + 1 < parts; ++i) l.segments[i] = layout::Skipped(l.segments[i].Size());
     l.segments[parts - 1].base = reinterpret_cast<char*>(&twinFlags[0]);
 
     const std::size_t expected = l.Size();
@@ -52,7 +50,6 @@ bool ReadPeopleAndFlags(int land) {
 }
 
 int TwinFlagCount() { return twinFlags[1].Count < kPermFlags ? twinFlags[1].Count : kPermFlags - 1; }
-int TwinPeopleCount() { return twinPeople[1].NPCCount < kNPC ? twinPeople[1].NPCCount : kNPC - 1; }
 
 }  // namespace
 
@@ -63,18 +60,10 @@ int TwinMapID() {
 
 bool TwinHasSameFlag(int f) {
     const int twin = TwinMapID();
-    if (twin == 0 || f < 1 || f >= kPermFlags || !ReadPeopleAndFlags(twin)) return false;
+    if (twin == 0 || f < 1 || f >= kPermFlags || !ReadFlags(twin)) return false;
     const PermFlagsDef &here = PermFlags[f], &there = twinFlags[f];
     return f <= TwinFlagCount() && there.Type == here.Type && there.X == here.X &&
            there.Y == here.Y;
-}
-
-bool TwinHasSamePerson(int n) {
-    const int twin = TwinMapID();
-    if (twin == 0 || n < 1 || n >= kNPC || !ReadPeopleAndFlags(twin)) return false;
-    const NPCDef &here = NPC[n], &there = twinPeople[n];
-    return n <= TwinPeopleCount() && there.SpriteID == here.SpriteID &&
-           there.SpeechID == here.SpeechID;
 }
 
 void MarkFlagDoneWithTwin(int f) {
@@ -86,7 +75,7 @@ void MarkFlagDoneWithTwin(int f) {
 void MarkPersonGoneWithTwin(int n) {
     if (n < 1 || n >= kNPC || LandID < 0 || LandID >= kSaveFiles) return;
     SaveFiles[LandID].NPCDead[n] = 1;
-    if (TwinHasSamePerson(n)) SaveFiles[TwinMapID()].NPCDead[n] = 1;
+    if (const int twin = TwinMapID()) SaveFiles[twin].NPCDead[n] = 1;
 }
 
 }  // namespace lnf

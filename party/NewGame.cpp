@@ -91,9 +91,11 @@ void NewGame() {
     PartyGold = 200;
     hero.Dead = 0;
 
-    // Starting items, and the bonus item of a finished earlier game. The bag started empty, so
-    // the other games' bonus items are at 0 without taking away a start item that is one.
+    // Starting items; then the bonus items of the first three games are taken away (a start
+    // item that is one of them too), and the current game's is given after a finished earlier
+    // game.
     for (int item : {setup.GItem1, setup.GItem2, setup.GItem3, setup.GItem4}) SetBag(item, 1);
+    for (int game = 1; game <= 3 && game < kSetupGame; ++game) SetBag(SetupGame[game].GItem5, 0);
     if (PlayedPrior1 == PlayedPriorDone || PlayedPrior2 == PlayedPriorDone ||
         PlayedPrior3 == PlayedPriorDone)
         SetBag(setup.GItem5, 1);

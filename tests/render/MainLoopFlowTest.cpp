@@ -15,6 +15,8 @@
 #include "data/SaveFiles.h"
 #include "data/SaveLayout.h"
 #include "data/Text.h"
+#include "engine/Input.h"
+#include "engine/KeyLatch.h"
 #include "engine/MainLoop.h"
 #include "engine/ModeScreens.h"
 #include "engine/Startup.h"
@@ -247,6 +249,25 @@ TEST_F(ResultPauseTest, WaitingForAButtonPollsBetweenShortSleeps) {
     EXPECT_EQ(RTime, 0);
     EXPECT_EQ(MenuStage, 0);
     EXPECT_EQ(PauseSwitch, 0);
+}
+
+// A 0.1 s Enter that closes a result is still held on the next polls: it is not a Confirm
+// as well. Let go and pressed again, it is.
+TEST_F(ResultPauseTest, TheButtonThatEndsTheWaitIsNotTakenAgain) {
+    ResetKeyLatch();
+    PauseSwitch = 2;
+    RTime = 10000;
+    Hold({{}, {{KEY_ENTER, true}}, {{KEY_ENTER, true}}, {{KEY_ENTER, true}}, {}, {{KEY_ENTER, true}}});
+    ResultPause();
+    ASSERT_EQ(RTime, 0);
+    const int16_t confirm = JoystickSetup[ButtonConfirm].ID;
+    std::vector<int16_t> seen;
+    for (int poll = 0; poll < 4; ++poll) {
+        CheckButtons();
+        seen.push_back(JButton);
+    }
+    EXPECT_EQ(seen, (std::vector<int16_t>{JButtonNone, JButtonNone, JButtonNone, confirm}));
+    ResetKeyLatch();
 }
 
 TEST_F(ResultPauseTest, TheExitQuestionEndsTheWaitForAButton) {

@@ -294,6 +294,11 @@ TEST(TextFormat, ConversionsMatchTheirArguments) {
         {FormatText("%s=%i", {FormatArg(std::string_view("a%sb")), FormatArg(1)}), "a%sb=1"},
         {FormatText("trailing %", {}), "trailing %"},
         {FormatText(nullptr, {}), ""},
+        // Widths and precisions are held at 256 characters; real ones are kept as written.
+        {FormatText("%999999999i|", {FormatArg(7)}), std::string(255, ' ') + "7|"},
+        {FormatText("%.4294967297i", {FormatArg(7)}), std::string(255, '0') + "7"},
+        {FormatText("%-300.1s|", {FormatArg(std::string_view("ab"))}), "a" + std::string(255, ' ') + "|"},
+        {FormatText("%012.3f", {FormatArg(2.5)}), "00000002.500"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }

@@ -369,7 +369,7 @@ TEST_F(Dialogue, AnAnswerLeadingToZeroStaysOnRecordZero) {
     EXPECT_EQ(0, Talking);
 }
 
-TEST_F(Dialogue, LinksOutsideTheTableAndEndlessChainsEndTheTalk) {
+TEST_F(Dialogue, LinksOutsideTheTableEndTheTalk) {
     for (int link : {1500, -3}) {
         SetUp();
         Speech(10, DialogueTypePlain, link);
@@ -392,14 +392,32 @@ TEST_F(Dialogue, LinksOutsideTheTableAndEndlessChainsEndTheTalk) {
     Press(ButtonConfirm);
     EXPECT_EQ(0, Talking) << "answer to 1500";
 
-    SetUp();
+}
+
+// Links that lead round in a circle keep the talk open however long it goes on; a search ends
+// it, and the next talk with anyone runs its chain in full from the start.
+TEST_F(Dialogue, ACircleOfLinksLastsUntilASearch) {
     Speech(10, DialogueTypePlain, 11);
     Speech(11, DialogueTypePlain, 10);
     StartTalk();
-    int presses = 0;
-    while (Talking == 1 && presses < 5000) Press(ButtonConfirm), ++presses;
+    for (int press = 0; press < 1500; ++press) Press(ButtonConfirm);
+    EXPECT_EQ(1, Talking);
+    Press(ButtonSearch);
     EXPECT_EQ(0, Talking);
-    EXPECT_GT(presses, 999) << "a long chain is not cut short";
+    Searching = SearchingNone;
+    JoySwitch = 0;
+
+    Speech(10, DialogueTypePlain, 11);
+    Speech(11, DialogueTypePlain, 12);
+    Speech(12, DialogueTypePlain).TurnInvisable = 1;  // the closing speech's effect
+    StartTalk();
+    Press(ButtonConfirm);
+    Press(ButtonConfirm);
+    EXPECT_EQ(12, CurrSpeechID);
+    EXPECT_EQ(1, Talking);
+    Press(ButtonConfirm);
+    EXPECT_EQ(0, Talking);
+    EXPECT_EQ(1, NPC[1].IsDead);
 }
 
 TEST_F(Dialogue, ThePriestSavesOnlyOnYes) {
@@ -442,7 +460,9 @@ TEST_F(Dialogue, ASearchEndsATalkAndItsFailedSaveMessage) {
     EXPECT_FALSE(SaveFailedShown);
 }
 
-TEST_F(Dialogue, AHiddenPersonIsMarkedOnATwinOnlyWhereTheTwinHasThatPerson) {
+// A person hidden for good is marked under the same number on the twin map, whoever stands
+// there under that number: a recruit with other night lines is gone from the night town too.
+TEST_F(Dialogue, AHiddenPersonIsMarkedOnTheTwinByNumber) {
     test::TempWorkDir dir;
     test::StartHeadlessLibrary();
     test::MakeFolder("LNFData/Maps1");
@@ -450,7 +470,7 @@ TEST_F(Dialogue, AHiddenPersonIsMarkedOnATwinOnlyWhereTheTwinHasThatPerson) {
         const char* what;
         int sprite, speech;
         int16_t marked;
-    } cases[] = {{"the same person", 0, 10, 1}, {"another person", 0, 77, 0}};
+    } cases[] = {{"the same person", 0, 10, 1}, {"other lines", 0, 77, 1}, {"another sprite", 4, 10, 1}};
     for (const auto& c : cases) {
         SetUp();
         std::snprintf(MapValues[3].Name, sizeof MapValues[3].Name, "%s", "TownNight");

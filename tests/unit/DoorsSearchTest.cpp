@@ -47,19 +47,22 @@ TEST_F(Flags, ADoorOpensWithItsKeyAndTheMessageThenCloses) {
         EXPECT_EQ(1, DoorBool);
         EXPECT_EQ(1, JoySwitch);
         EXPECT_EQ(15, DoorID);
-        // With the key the door is open while the message says so.
-        EXPECT_EQ(key ? 1 : 0, SaveFiles[2].PermFlag[2]);
-        EXPECT_EQ(key ? PassableFree : PassableBlocked, Solids[51][51].Passable);
-        EXPECT_EQ(key ? 1 : 0, audio.Count(SoundDoor));
+        // The message says the key unlocks it, but the door is still shut.
+        EXPECT_EQ(0, SaveFiles[2].PermFlag[2]);
+        EXPECT_EQ(PassableBlocked, Solids[51][51].Passable);
+        EXPECT_EQ(0, audio.Count(SoundDoor));
         EXPECT_GE(audio.Count(SoundConfirm), 1);
         Press(ButtonDown);
         EXPECT_EQ(DirectBoolNone, DirectBool) << "no walking while the message is shown";
 
+        // The next Confirm opens it, with the door sound, and closes the message.
         Press(ButtonConfirm);
         EXPECT_EQ(0, DoorBool);
         EXPECT_EQ(0, JoySwitch);
         EXPECT_EQ(0, DoorID);
         EXPECT_EQ(key ? 1 : 0, SaveFiles[2].PermFlag[2]);
+        EXPECT_EQ(key ? PassableFree : PassableBlocked, Solids[51][51].Passable);
+        EXPECT_EQ(key ? 1 : 0, audio.Count(SoundDoor));
         EXPECT_EQ(key ? 1 : 0, PartyItems[15].Quanity) << "the key is kept";
         Press(ButtonDown);
         EXPECT_EQ(key ? DirectBoolDown : DirectBoolNone, DirectBool);
@@ -76,6 +79,7 @@ TEST_F(Flags, ADoorMessageClosesAlsoWhenThePlayerNoLongerFacesTheDoor) {
     Press(ButtonConfirm);
     EXPECT_EQ(0, DoorBool);
     EXPECT_EQ(0, JoySwitch);
+    EXPECT_EQ(0, SaveFiles[2].PermFlag[1]) << "a door not faced does not open";
 }
 
 TEST_F(Flags, OnlyADoorFacedActs) {

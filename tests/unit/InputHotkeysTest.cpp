@@ -48,6 +48,26 @@ TEST_F(InputTest, EqualsCyclesTheLeadMember) {
     EXPECT_EQ(host.sleeps, (std::vector<int>{200, 200}));
 }
 
+// While a name is typed its keys are letters: '=', Tab and the developer keys do nothing, the
+// exit prompt still opens.
+TEST_F(InputTest, TypingANameLeavesOnlyTheExitPrompt) {
+    PartyCharCount = 2;
+    LeadMember = 2;
+    LandID = 1;  // a world map, where Tab would show the overview
+    ZQEdit = 1;
+    PartyGold = 500;
+    NameChange = NameChangeTyping;
+    for (int k : {KEY_EQUALS, KEY_TAB, KEY_F4}) Poll({{k, true}});
+    EXPECT_EQ(LeadMember, 2);
+    EXPECT_EQ(CreateMap, 0);
+    EXPECT_EQ(PartyGold, 500);
+    Poll({{KEY_ESC, true}});
+    EXPECT_EQ(RUSure, 1);
+    NameChange = NameChangeNone;
+    RUSure = 0;
+    ZQEdit = 0;
+}
+
 TEST_F(InputTest, EscThenYQuits) {
     Poll({{KEY_Y, true}});
     EXPECT_EQ(done, 0) << "Y alone does nothing";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 #include "data/Globals.h"
@@ -104,6 +105,105 @@ TEST_F(KeyLatch, TheExitPromptAnswersTaps) {
     EXPECT_EQ(done, -1);
     done = 0;
     RUSure = 0;
+}
+
+// A poll can find a key down before the latch has heard of its press (the library sets the
+// key's state first): the press it then remembers is the same one, whether the key is still
+// held at the next poll or was let go before it.
+TEST_F(KeyLatch, APressSeenDownBeforeTheLatchHeardOfItCountsOnce) {
+    for (bool heldAtNextPoll : {true, false}) {
+        SCOPED_TRACE(heldAtNextPoll ? "held" : "let go");
+        ResetKeyLatch();
+        EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm);
+        KeyLatchCallback(KEY_RCONTROL);  // the late report of the same press
+        if (heldAtNextPoll) {
+            EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm) << "held keys count while held";
+            KeyLatchCallback(KEY_RCONTROL | kRelease);
+        } else {
+            KeyLatchCallback(KEY_RCONTROL | kRelease);
+        }
+        EXPECT_EQ(PollNow(), JButtonNone);
+    }
+    // Let go and held again between two polls: a new press.
+    ResetKeyLatch();
+    Down(KEY_RCONTROL);
+    EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm);
+    Up(KEY_RCONTROL);
+    Down(KEY_RCONTROL);
+    EXPECT_EQ(Poll({{KEY_RCONTROL, true}}), IdConfirm);
+    Up(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), JButtonNone);
+    Tap(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), IdConfirm) << "a tap after a poll that found the key up";
+}
+
+// The button that ended a wait for a button counts once: held on, or taken late from the
+// latch, it is no new press until it has been let go; other keys count meanwhile.
+TEST_F(KeyLatch, ASpentButtonCountsAgainOnlyAfterItIsLetGo) {
+    const std::map<int, bool> enter{{KEY_ENTER, true}};
+    // Ends the wait on a held Enter.
+    auto endWaitHeld = [&] {
+        Down(KEY_ENTER);
+        ASSERT_EQ(Poll(enter), IdConfirm);
+        SpendButton();
+    };
+    endWaitHeld();
+    EXPECT_EQ(Poll(enter), JButtonNone) << "held on";
+    EXPECT_EQ(Poll({{KEY_ENTER, true}, {KEY_RIGHT, true}}), IdRight) << "another key counts";
+    Up(KEY_ENTER);
+    EXPECT_EQ(PollNow(), JButtonNone);
+    Down(KEY_ENTER);
+    EXPECT_EQ(Poll(enter), IdConfirm) << "pressed again after it was let go";
+    Up(KEY_ENTER);
+    PollNow();
+
+    // The poll saw the key down before the latch heard of it: the late press is the same one.
+    host.QueuePolls({enter});
+    key[KEY_ENTER] = -1;
+    ASSERT_EQ((CheckButtons(), JButton), IdConfirm);
+    SpendButton();
+    KeyLatchCallback(KEY_ENTER);
+    EXPECT_EQ(Poll(enter), JButtonNone);
+    Up(KEY_ENTER);
+    EXPECT_EQ(PollNow(), JButtonNone);
+
+    // Let go and held again between two polls: a new press.
+    endWaitHeld();
+    Up(KEY_ENTER);
+    Down(KEY_ENTER);
+    EXPECT_EQ(Poll(enter), IdConfirm);
+    Up(KEY_ENTER);
+    PollNow();
+
+    // A tap that ended the wait leaves nothing; the next tap counts.
+    Tap(KEY_ENTER);
+    ASSERT_EQ(PollNow(), IdConfirm);
+    SpendButton();
+    EXPECT_EQ(PollNow(), JButtonNone);
+    Tap(KEY_ENTER);
+    EXPECT_EQ(PollNow(), IdConfirm);
+}
+
+TEST_F(KeyLatch, ASpentJoystickButtonCountsAgainOnlyAfterItIsLetGo) {
+    PlugJoystick();
+    joy[0].button[IdConfirm].b = 1;
+    ASSERT_EQ(PollNow(), IdConfirm);
+    SpendButton();
+    EXPECT_EQ(PollNow(), JButtonNone);
+    joy[0].button[IdConfirm].b = 0;
+    EXPECT_EQ(PollNow(), JButtonNone);
+    joy[0].button[IdConfirm].b = 1;
+    EXPECT_EQ(PollNow(), IdConfirm);
+    joy[0].button[IdConfirm].b = 0;
+
+    joy[0].stick[0].axis[0].d2 = 1;  // pushed right
+    ASSERT_EQ(PollNow(), IdRight);
+    SpendButton();
+    EXPECT_EQ(PollNow(), JButtonNone);
+    joy[0].stick[0].axis[0].d2 = 0;
+    PollNow();
+    joy[0].stick[0].axis[0].d2 = 1;
+    EXPECT_EQ(PollNow(), IdRight);
 }
 
 // The callback runs on the library's input thread while the main thread polls.

@@ -161,6 +161,38 @@ TEST_F(MenuEquip, AWeaponEffectLinksOnlyAStatusSpell) {
     EXPECT_EQ(1, Party[1].WeaponEffect);
 }
 
+// With no weapon effect the link menu takes whatever its cursor stands on, even a row with no
+// spell: the menu closes and links nothing. A weapon effect waits for a status spell.
+TEST_F(MenuEquip, ARowWithoutASpellClosesTheLinkMenuOnlyWithoutAWeaponEffect) {
+    struct Case {
+        const char* what;
+        uint8_t weaponEffect, finalAttack;
+        int16_t stageAfter;
+    } cases[] = {
+        {"a final-attack link", 0, 1, MenuStageNone},
+        {"a weapon effect", 1, 0, MenuStageLinkSpell},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Items[kVenomEdge].WeaponEffect = c.weaponEffect;
+        Items[kVenomEdge].FinalAttack = c.finalAttack;
+        Party[1].Weapon = kSword;
+        PartyItems[kVenomEdge].Quanity = 1;
+        Choose(1, 1);
+        PutOn(kVenomEdge);
+        ASSERT_EQ(MenuStageLinkCommand, MenuStage);
+        Menu[MenuStageLinkCommand].CommandID = 2;  // Magic
+        Press(ButtonConfirm);
+        ASSERT_EQ(MenuStageLinkSpell, MenuStage);
+        Menu[MenuStageLinkSpell].CommandID = 40;  // past the last spell of the list
+        Press(ButtonConfirm);
+        EXPECT_EQ(c.stageAfter, MenuStage);
+        EXPECT_EQ(0, Party[1].SkillsLinkedtoSpellID[LinkedFinalAttack]);
+        EXPECT_EQ(0, Party[1].SkillsLinkedtoSpellID[LinkedWeaponEffect]);
+        MenuStage = MenuStageNone;
+    }
+}
+
 // Leaving the link menu by Cancel keeps the piece on with the stats it gives.
 TEST_F(MenuEquip, CancelInTheLinkMenuStillRecomputes) {
     Items[kVenomEdge].StrBonus = 7;

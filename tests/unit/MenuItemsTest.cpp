@@ -273,6 +273,76 @@ TEST_F(MenuAbilities, TheNewBattleOrderFollowsThePicks) {
     }
 }
 
+// The slots follow their members into the new order: each member keeps its own HP and MP
+// through a field cast and the next step.
+TEST_F(MenuAbilities, ANewBattleOrderKeepsEachMembersHPAndMP) {
+    PartyCharCount = CharBattleCount = 2;
+    Party[1].HP = 42, Party[1].MP = 3;   // the hero
+    Party[2].HP = 32, Party[2].MP = 20;  // the mage
+    CalculateEquipment();
+    At(MenuStageTactics, 1);
+    Press(ButtonConfirm);
+    for (int slot : {2, 1}) {
+        Menu[MenuStageBattleOrder].CommandID = slot;
+        Press(ButtonConfirm);
+    }
+    ASSERT_EQ(MenuStageNone, MenuStage);
+    ASSERT_EQ(2, BattleLogic[1].PartyMemberID);
+    EXPECT_EQ(32, BattleLogic[1].HP);
+    EXPECT_EQ(20, BattleLogic[1].MP);
+    EXPECT_EQ(42, BattleLogic[2].HP);
+    EXPECT_EQ(3, BattleLogic[2].MP);
+
+    // The mage, first now, heals the hero for her 3 MP.
+    Spell(1, 1);
+    Press(ButtonConfirm);
+    ASSERT_EQ(MenuStageSpellTarget, MenuStage);
+    Menu[MenuStageSpellTarget].CommandID = 2;
+    Press(ButtonConfirm);
+    ASSERT_EQ(MenuStageSpellResult, MenuStage);
+    const int healed = Party[1].HP;
+    EXPECT_GT(healed, 42);
+    StepTaken();
+    EXPECT_EQ(healed, Party[1].HP);
+    EXPECT_EQ(3, Party[1].MP);
+    EXPECT_EQ(32, Party[2].HP);
+    EXPECT_EQ(17, Party[2].MP);
+    EXPECT_EQ(17, BattleLogic[1].MP);
+    EXPECT_EQ(healed, BattleLogic[2].HP);
+}
+
+// A spell on every member that the caster can not pay for reaches no one: the main loop gets
+// no further members to cast on.
+TEST_F(MenuAbilities, AGroupSpellWithoutTheMPStopsAtTheFirstMember) {
+    Spells[5].Target = 2;  // Venom on every member
+    Spells[5].MPCost = 10;
+    CharF = 1, CharC = 4;
+    for (int mp : {9, 10}) {
+        Party[2].MP = mp;
+        PartyToBattleStats();
+        Spell(2, 2);
+        Press(ButtonConfirm);
+        EXPECT_EQ(MenuStageGroupSpellResult, MenuStage);
+        EXPECT_EQ(mp < 10 ? 0 : 3, SNumber) << "MP " << mp;
+        EXPECT_EQ(mp < 10 ? 9 : 0, BattleLogic[2].MP);
+        SNumber = 0;
+    }
+}
+
+// With no return point known the list shows "None"; Confirm casts, and the spell says there is
+// no place to return to.
+TEST_F(MenuAbilities, TheReturnSpellWithNoPointKnownSaysSo) {
+    SaveFiles[1].ReturnCount = 0;
+    Spell(1, 4);
+    Press(ButtonConfirm);
+    ASSERT_EQ(MenuStageReturnTo, MenuStage);
+    Press(ButtonConfirm);
+    EXPECT_EQ(MenuStageSpellResult, MenuStage);
+    EXPECT_EQ(1, ReturnSelected);
+    EXPECT_STREQ("You do not know a place to return to.", ResultL3);
+    EXPECT_EQ(2, LandID);
+}
+
 TEST_F(MenuAbilities, TheMessageSpeedIsSetFromItsList) {
     BattMsg = 3;
     At(MenuStageTactics, 2);

@@ -1,16 +1,21 @@
 // The rename entry's keys, one per frame: Backspace, characters up to eight, Enter with one to
 // eight characters; keys typed before the entry opened, and the Enter that opened it, are not
 // taken.
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <string>
 
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
+#include "data/SettingsFiles.h"
+#include "engine/Input.h"
+#include "engine/KeyLatch.h"
 #include "field/FieldOverlays.h"
 #include "field/NameEntry.h"
 #include "tests/unit/FieldFixture.h"
@@ -30,9 +35,13 @@ protected:
         LeadMember = 2;
         buffer.clear();
         enterDown = false;
+        ResetKeyLatch();
         KeyBuffer = test::ScriptedKeyBuffer();
     }
-    void TearDown() override { KeyBuffer = LibraryKeyBuffer(); }
+    void TearDown() override {
+        KeyBuffer = LibraryKeyBuffer();
+        ResetKeyLatch();
+    }
     // Opens the entry on `name` (the first frame), then types `keys`, one frame each.
     void Type(const std::string& name, std::deque<int> keys) {
         std::snprintf(Party[2].Name, sizeof Party[2].Name, "%s", "Mira");
@@ -101,6 +110,42 @@ TEST_F(NameEntry, StaleKeysAreNotTaken) {
     PaintNameEntry();
     EXPECT_EQ(NameChangeNone, NameChange);
     EXPECT_EQ("Mira", std::string(Party[2].Name));
+}
+
+// With the default keys Enter is also Confirm. While a name is typed the field takes no button,
+// so the entry is not opened anew; the Enter that ends it, still held, starts no new talk with
+// the person ahead until it has been let go and pressed again.
+TEST_F(NameEntry, TheEnterThatEndsTheEntryIsNoConfirm) {
+    test::TempWorkDir dir;  // no settings file: the default keys
+    DefaultConfig();
+    DefaultJoystick();
+    NPCCount = 1;
+    NPC[1].X = 51, NPC[1].Y = 51;  // the scribe, ahead of the player
+    NPC[1].SpeechID = 23;
+    Speeches[23] = SpeechDef{};
+    Speeches[23].DialogueType = DialogueTypeRename;
+    Speeches[23].SpeechLink1 = 24;
+    const std::map<int, bool> enter{{KEY_ENTER, true}};
+    auto poll = [&](std::map<int, bool> keys) {
+        host.QueuePolls({std::move(keys)});
+        CheckJoystick();
+    };
+    Type("Tom", {});
+    ASSERT_EQ(NameChangeTyping, NameChange);
+    poll(enter);
+    EXPECT_EQ(NameChangeTyping, NameChange) << "the entry is not opened anew";
+    EXPECT_EQ("Tom", NameLetter);
+    buffer = {13};
+    PaintNameEntry();
+    ASSERT_EQ(NameChangeNone, NameChange);
+    EXPECT_EQ("Tom", std::string(Party[2].Name));
+    poll(enter);
+    poll(enter);
+    EXPECT_EQ(0, Talking) << "the held Enter is no Confirm";
+    poll({});
+    poll(enter);
+    EXPECT_EQ(1, Talking) << "a new press talks to the scribe again";
+    EXPECT_EQ(23, CurrSpeechID);
 }
 
 }  // namespace

@@ -127,14 +127,28 @@ TEST_F(PartyNewGame, EachGameBuildsItsHeroItemsAndBonus) {
     }
 }
 
-TEST_F(PartyNewGame, StartItemsNamedTwiceOrAsAnotherGamesBonusGiveOne) {
-    GameID = 2;
-    SetupGame[2].GItem3 = SetupGame[2].GItem1;
-    SetupGame[2].GItem4 = SetupGame[1].GItem5;
-    SetupGame[2].GItem2 = 2000;  // past the bag: nothing
-    NewGame();
-    EXPECT_EQ(1, PartyItems[21].Quanity);
-    EXPECT_EQ(1, PartyItems[15].Quanity);
+// The start items are set first, then the bonus items of games 1 to 3 are taken away, then
+// the current game's bonus is given: a start item that is also a bonus item follows the bonus.
+TEST_F(PartyNewGame, StartItemsAreSetBeforeTheBonusItems) {
+    const struct {
+        int playedPrior;
+        int16_t third;  // the third start item: the first named again, or one past the bag
+        int16_t otherBonus, ownBonus;
+    } cases[] = {{0, 21, 0, 0}, {1, 2000, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "prior " << c.playedPrior);
+        FourGames();
+        GameID = 2;
+        PlayedPrior1 = c.playedPrior == 1 ? 100 : 0;
+        PlayedPrior2 = PlayedPrior3 = 0;
+        SetupGame[2].GItem2 = SetupGame[2].GItem5;  // its own bonus
+        SetupGame[2].GItem3 = c.third;
+        SetupGame[2].GItem4 = SetupGame[1].GItem5;  // another game's bonus
+        NewGame();
+        EXPECT_EQ(1, PartyItems[21].Quanity);
+        EXPECT_EQ(c.otherBonus, PartyItems[15].Quanity);
+        EXPECT_EQ(c.ownBonus, PartyItems[25].Quanity);
+    }
 }
 
 TEST_F(PartyNewGame, NothingOfAnEarlierPlayIsInherited) {
