@@ -6,7 +6,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "battle/TurnOrder.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
@@ -14,6 +13,7 @@
 #include "data/LNFMaps.h"
 #include "data/RecordFiles.h"
 #include "engine/Host.h"
+#include "engine/KeptPictures.h"
 #include "engine/Painters.h"
 
 namespace lnf {
@@ -54,7 +54,7 @@ void RestoreMonsters() { LoadMonsters(); }
 
 void BattleBegin() {
     CheckBlinkTime();
-    ClearDrawCache();
+    ForgetKeptPictures();
     BattleOver = 0;
     TotalXP = 0;
     TotalGold = 0;

@@ -5,7 +5,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -119,12 +118,12 @@ void SummonBlock(const Cycle& cycle, int s, bool statChanges) {
 
 void StatWindows(Cycle& cycle, int period, bool statChanges, bool messageWindow) {
     Advance(cycle, period, statChanges);
-    if (messageWindow) DrawWindow(4, 10, 12, 5);
+    if (messageWindow) DisplayWindow(4, 10, 12, 5);
     const int members = MemberSlots();
-    DrawWindow(3, 0, PartyWindowWidth(members), 2);
+    DisplayWindow(3, 0, PartyWindowWidth(members), 2);
     const int summons = SummonSlots();
-    if (summons >= 1) DrawWindow(16, 10, 4, 2);
-    if (summons >= 2) DrawWindow(16, 12, 4, 2);
+    if (summons >= 1) DisplayWindow(16, 10, 4, 2);
+    if (summons >= 2) DisplayWindow(16, 12, 4, 2);
     if (summons >= 1) SummonBlock(cycle, 12, statChanges);
     if (summons >= 2) SummonBlock(cycle, 13, statChanges);
     for (int s = 1; s <= members; ++s) MemberBlock(cycle, s, statChanges);
@@ -142,7 +141,7 @@ void DisplayBattleWindows() { StatWindows(battleCycle, 25, true, true); }
 void DisplayStatWindows() { StatWindows(menuCycle, 7, false, false); }
 
 void DisplayCharsTurn() {
-    DrawWindow(0, 10, 4, 2);
+    DisplayWindow(0, 10, 4, 2);
     if (IsMemberSlot(CurrTurn))
         PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
     else if (CurrTurn == 12)
@@ -152,7 +151,7 @@ void DisplayCharsTurn() {
 }
 
 void DisplayBattleSpells() {
-    DrawWindow(0, 12, 4, 2);
+    DisplayWindow(0, 12, 4, 2);
     if (!IsMemberSlot(CurrTurn)) return;
     const BattleLogicDef& b = BattleLogic[CurrTurn];
     const PartyDef& m = MemberOf(CurrTurn);
@@ -169,7 +168,7 @@ void DisplayBattleSpells() {
 void CharTurn(int CurrTurn) {
     if (!IsMemberSlot(CurrTurn)) return;
     PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
-    DrawWindow(1, 10, 3, 2);
+    DisplayWindow(1, 10, 3, 2);
     PaintStr("%s", 55, 335, battle::Cyan(), SlotName(CurrTurn));
     PaintText("Attack", 60, 355, battle::Grey());
 }
