@@ -17,6 +17,7 @@
 #include "data/RecordFiles.h"
 #include "data/SaveFiles.h"
 #include "data/SaveLayout.h"
+#include "engine/SavedGame.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 #include "tests/support/RecordFill.h"
@@ -129,6 +130,11 @@ protected:
         SpriteX = 120;
         SpriteY = 340;
         DayTime = DayTimeDusk;
+        // The place as a save records it.
+        world.LandID = 1;
+        world.SpriteX = 120;
+        world.SpriteY = 340;
+        world.DayTime = DayTimeDusk;
         BattMsg = 4;
         EasyMode = 2;
         Speed = 2.5;
