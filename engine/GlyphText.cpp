@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -14,6 +15,7 @@ namespace lnf {
 namespace {
 
 constexpr int kFirst = 0x20, kLast = 0x7e;
+constexpr std::size_t kMaxFastLine = 128;  // characters of a line drawn the fastest way
 
 // The set pixels of each printable character of one font, found by drawing it once with the
 // library.
@@ -99,28 +101,40 @@ bool DrawGlyphText(BITMAP* target, const FONT* textFont, const char* text, int x
     }
     const uint16_t pixel = static_cast<uint16_t>(colour);
     const int top = y > ct ? y : ct, bottom = y + glyphs.h < cb ? y + glyphs.h : cb;
+#if defined(__SSE2__)
+    // A line of glyphs 8 wide that lies inside the clip across: row by row along the line,
+    // each glyph row one blend of eight pixels.
+    const std::size_t length = std::strlen(text);
+    if (glyphs.h <= 16 && length <= kMaxFastLine && x >= cl &&
+        x + 8 * static_cast<long>(length) <= cr) {
+        const uint8_t* rows[kMaxFastLine];
+        bool allEight = true;
+        for (std::size_t k = 0; k < length && allEight; ++k) {
+            const Glyph* glyph = GlyphOf(glyphs, f, static_cast<unsigned char>(text[k]));
+            if (!glyph) return false;
+            allEight = glyph->w == 8;
+            rows[k] = glyph->rows;
+        }
+        if (allEight) {
+            static const RowMasks masks;
+            const __m128i ink = _mm_set1_epi16(static_cast<short>(pixel));
+            for (int row = top; row < bottom; ++row) {
+                __m128i* to = reinterpret_cast<__m128i*>(
+                    reinterpret_cast<uint16_t*>(target->line[row]) + x);
+                for (std::size_t k = 0; k < length; ++k, ++to) {
+                    const __m128i on = masks.lanes[rows[k][row - y]];
+                    const __m128i old = _mm_loadu_si128(to);
+                    _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(on, ink), _mm_andnot_si128(on, old)));
+                }
+            }
+            return true;
+        }
+    }
+#endif
     for (const char* p = text; *p; ++p) {
         const Glyph* glyph = GlyphOf(glyphs, f, static_cast<unsigned char>(*p));
         if (!glyph) return false;
         const int left = x > cl ? x : cl, right = x + glyph->w < cr ? x + glyph->w : cr;
-#if defined(__SSE2__)
-        // A glyph 8 wide inside the clip across: a row is one blend of eight pixels.
-        if (glyph->w == 8 && left == x && right == x + 8 && glyphs.h <= 16) {
-            static const RowMasks masks;
-            const __m128i ink = _mm_set1_epi16(static_cast<short>(pixel));
-            for (int row = top; row < bottom; ++row) {
-                const uint8_t bits = glyph->rows[row - y];
-                if (bits == 0) continue;
-                __m128i* to = reinterpret_cast<__m128i*>(
-                    reinterpret_cast<uint16_t*>(target->line[row]) + x);
-                const __m128i on = masks.lanes[bits];
-                const __m128i old = _mm_loadu_si128(to);
-                _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(on, ink), _mm_andnot_si128(on, old)));
-            }
-            x += 8;
-            continue;
-        }
-#endif
         for (int row = top; row < bottom; ++row) {
             const uint8_t* set = glyph->set.data() + static_cast<std::size_t>(row - y) * glyph->w;
             uint16_t* to = reinterpret_cast<uint16_t*>(target->line[row]);

@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
@@ -62,6 +65,28 @@ int SheetSet() {
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The masked copy of the first pixels of a row, sixteen at a time; how many it copied (a
+// multiple of 16).
+__attribute__((target("avx2"))) int MaskedRowAvx2(const uint16_t* from, uint16_t* to, int w,
+                                                   uint16_t mask) {
+    const __m256i masks = _mm256_set1_epi16(static_cast<short>(mask));
+    int i = 0;
+    for (; i + 16 <= w; i += 16) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        const __m256i keep = _mm256_cmpeq_epi16(src, masks);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(src, dst, keep));
+    }
+    return i;
+}
+#endif
+
 // The copy of one cell between two 16-bit memory bitmaps, line by line through their line
 // pointers, clipped like the library's copy and further to the box (clipL, clipT) to
 // (clipR, clipB), right and bottom excluded: the map view makes hundreds of these per frame,
@@ -110,6 +135,9 @@ bool CopyCellDirect(BITMAP* target, BITMAP* sheet, int sx, int sy, int x, int y,
         const uint16_t* from = reinterpret_cast<const uint16_t*>(sheet->line[sy + j]) + sx;
         uint16_t* to = reinterpret_cast<uint16_t*>(target->line[y + j]) + x;
         int i = 0;
+#if defined(__x86_64__) || defined(__i386__)
+        if (w >= 16 && HasAvx2()) i = MaskedRowAvx2(from, to, w, mask);
+#endif
 #if defined(__SSE2__)
         for (; i + 8 <= w; i += 8) {
             const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/Globals.h"
@@ -294,6 +295,10 @@ TEST(TextFormat, ConversionsMatchTheirArguments) {
         {FormatText("%s=%i", {FormatArg(std::string_view("a%sb")), FormatArg(1)}), "a%sb=1"},
         {FormatText("trailing %", {}), "trailing %"},
         {FormatText(nullptr, {}), ""},
+        {FormatText("%i|%d", {FormatArg(INT32_MIN), FormatArg(INT32_MAX)}), "-2147483648|2147483647"},
+        {FormatText("[%s]", {FormatArg(std::string_view("ab\0cd", 5))}), "[ab]"},
+        {FormatText("[%s]", {FormatArg(std::string_view())}), "[]"},
+        {FormatText("%s", {FormatArg(std::string_view(std::string(1500, 'w')))}), std::string(1023, 'w')},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
