@@ -7,6 +7,7 @@
 #include <allegro.h>
 
 #include "data/Codes.h"
+#include "bench/BareBlit.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -105,13 +106,7 @@ BENCHMARK(BM_ShopBuyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareFullScreenBlit(benchmark::State& state) {
     PrepareField();
-    BITMAP* source = create_bitmap(kPageW, kPageH);
-    clear_to_color(source, makecol(40, 80, 120));
-    for (auto _ : state) {
-        blit(source, BackPage(), 0, 0, 0, 0, kPageW, kPageH);
-        benchmark::DoNotOptimize(BackPage()->line[0][0]);
-    }
-    destroy_bitmap(source);
+    bench::BareFullScreenBlit(state);
 }
 BENCHMARK(BM_BareFullScreenBlit)->Unit(benchmark::kMicrosecond);
 

@@ -130,34 +130,11 @@ TEST_F(SaveFile, AMessageSpeedOfNoneReadsAsThree) {
     EXPECT_EQ(3, BattMsg);
 }
 
-// Everything a load may change, to show that a refused load changed nothing.
-struct StateCopy {
-    std::vector<uint8_t> tables;
-    std::vector<double> scalars;
-    static StateCopy Take() {
-        StateCopy c;
-        for (const auto& [p, n] : {std::pair<const void*, std::size_t>{Party, sizeof Party},
-                                   {PartyItems, sizeof PartyItems},
-                                   {BattleLogic, sizeof BattleLogic},
-                                   {SaveFiles, sizeof SaveFiles}})
-            c.tables.insert(c.tables.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
-        c.scalars = {double(BattMsg), double(EasyMode), double(SpriteX), double(SpriteY), double(LandID),
-                     double(DayTime), double(PlayerSprite), double(Dark), Speed};
-        return c;
-    }
-    bool operator==(const StateCopy& o) const { return tables == o.tables && scalars == o.scalars; }
-};
-
 TEST_F(SaveFile, BadSavesAreRefusedAndChangeNothing) {
-    struct Bad {
-        const char* what;
-        std::function<void(std::vector<uint8_t>&)> change;
-        const char* says;
-    };
     auto putShort = [](std::size_t at, int v) {
         return [at, v](std::vector<uint8_t>& b) { PutLE(b, at, 2, v); };
     };
-    const std::vector<Bad> cases = {
+    const std::vector<BadSave> cases = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "found 0"},
         {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }, "found 18951793"},
         {"one byte long", [](std::vector<uint8_t>& b) { b.push_back(0); }, "expected 18951794"},
@@ -187,22 +164,7 @@ TEST_F(SaveFile, BadSavesAreRefusedAndChangeNothing) {
         {"difficulty 3", [](std::vector<uint8_t>& b) { b[kSaveOptionsAt + 9] = 3; }, "EasyMode"},
         {"difficulty -1", [](std::vector<uint8_t>& b) { b[kSaveOptionsAt + 9] = 0xff; }, "EasyMode"},
     };
-    MakeLoadable();
-    ASSERT_TRUE(WriteSaveFile(kPath));
-    const std::vector<uint8_t> good = FileBytes(kPath);
-    FillVariedLoadableState(5);  // the game the refused reads must leave alone
-    PartyCharCount = 3;
-    const StateCopy before = StateCopy::Take();
-    for (const Bad& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<uint8_t> bytes = good;
-        c.change(bytes);
-        ASSERT_TRUE(WriteBytes(kPath, bytes));
-        EXPECT_FALSE(ReadSaveFile(kPath));
-        EXPECT_TRUE(before == StateCopy::Take());
-        EXPECT_NE(std::string::npos, LoadRefusal().find(kPath)) << LoadRefusal();
-        EXPECT_NE(std::string::npos, LoadRefusal().find(c.says)) << LoadRefusal();
-    }
+    ExpectRefused(cases, [] { return ReadSaveFile(kPath); });
 }
 
 // A save refused after its read (its map could not be loaded) puts back all the read took.

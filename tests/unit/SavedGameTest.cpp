@@ -142,51 +142,15 @@ TEST_F(SavedGame, WithoutASaveTheTitleStays) {
     EXPECT_EQ(2, PartyCharCount);
 }
 
-// Everything a load may change, to show that a refused load changed nothing.
-struct StateCopy {
-    std::vector<uint8_t> tables;
-    std::vector<double> scalars;
-    static StateCopy Take() {
-        StateCopy c;
-        for (const auto& [p, n] : {std::pair<const void*, std::size_t>{Party, sizeof Party},
-                                   {PartyItems, sizeof PartyItems},
-                                   {BattleLogic, sizeof BattleLogic},
-                                   {SaveFiles, sizeof SaveFiles}})
-            c.tables.insert(c.tables.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
-        c.scalars = {double(BattMsg), double(EasyMode), double(SpriteX), double(SpriteY), double(LandID),
-                     double(DayTime), double(PlayerSprite), double(Dark), Speed};
-        return c;
-    }
-    bool operator==(const StateCopy& o) const { return tables == o.tables && scalars == o.scalars; }
-};
-
 TEST_F(SavedGame, ARefusedSaveLeavesTheTitleAndTheGame) {
-    const struct {
-        const char* what;
-        std::function<void(std::vector<uint8_t>&)> change;
-        const char* says;
-    } cases[] = {
-        {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }, "found 18951793"},
-        {"map without a file", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + test::kLandID, 2, 3); }, "map"},
-    };
-    MakeLoadable();
-    ASSERT_TRUE(SaveFile1());
-    const std::vector<uint8_t> good = FileBytes(kPath);
-    FillVariedLoadableState(5);
-    PartyCharCount = 3;
-    const StateCopy before = StateCopy::Take();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<uint8_t> bytes = good;
-        c.change(bytes);
-        ASSERT_TRUE(WriteBytes(kPath, bytes));
-        GameStart = GameStartTitle;
-        LoadFile1();
-        EXPECT_EQ(GameStartTitle, GameStart);
-        EXPECT_TRUE(before == StateCopy::Take());
-        EXPECT_NE(std::string::npos, LoadRefusal().find(kPath)) << LoadRefusal();
-        EXPECT_NE(std::string::npos, LoadRefusal().find(c.says)) << LoadRefusal();
-    }
+    ExpectRefused({{"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }, "found 18951793"},
+                   {"map without a file",
+                    [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + test::kLandID, 2, 3); }, "map"}},
+                  [] {
+                      GameStart = GameStartTitle;
+                      LoadFile1();
+                      return GameStart != GameStartTitle;
+                  });
 }
 
 }  // namespace
