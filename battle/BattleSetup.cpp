@@ -13,7 +13,6 @@
 #include "data/LNFMaps.h"
 #include "data/RecordFiles.h"
 #include "engine/Host.h"
-#include "engine/KeptPictures.h"
 #include "engine/Painters.h"
 
 namespace lnf {
@@ -54,7 +53,6 @@ void RestoreMonsters() { LoadMonsters(); }
 
 void BattleBegin() {
     CheckBlinkTime();
-    ForgetKeptPictures();
     BattleOver = 0;
     TotalXP = 0;
     TotalGold = 0;
