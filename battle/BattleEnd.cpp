@@ -9,7 +9,6 @@
 #include "battle/BattleColours.h"
 #include "battle/BattleSetup.h"
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
@@ -100,7 +99,7 @@ void ResultTexts() {
                     TotalXP);
         PaintStrInt("%s Gains %i Gold.", 145, 355, battle::White(), SlotName(1), TotalGold);
         if (LvlUp[1][10] == 1) {
-            DrawWindow(3, 2, 4, 4);
+            DisplayWindow(3, 2, 4, 4);
             LevelColumn(1, 110, false);
             PaintStr("%s has gained a level.", 145, 375, battle::White(), SlotName(1));
         }
@@ -112,7 +111,7 @@ void ResultTexts() {
     for (int k = 1; k <= 4; ++k) any = any || LvlUp[k][10] == 1;
     if (!any) return;
     static const int kWidths[] = {4, 4, 7, 11, 14};
-    DrawWindow(3, 2, kWidths[members], 4);
+    DisplayWindow(3, 2, kWidths[members], 4);
     for (int k = 1; k <= 4; ++k) {
         if (LvlUp[k][10] != 1) continue;
         LevelColumn(k, 110 * k, k < 4);

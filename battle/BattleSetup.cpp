@@ -6,7 +6,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "battle/TurnOrder.h"
 #include "data/Codes.h"
 #include "data/Globals.h"
@@ -55,7 +54,6 @@ void RestoreMonsters() { LoadMonsters(); }
 
 void BattleBegin() {
     CheckBlinkTime();
-    ClearDrawCache();
     BattleOver = 0;
     TotalXP = 0;
     TotalGold = 0;

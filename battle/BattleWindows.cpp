@@ -5,7 +5,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -120,12 +119,12 @@ void SummonBlock(const Cycle& cycle, int s, bool statChanges) {
 
 void StatWindows(Cycle& cycle, int period, bool statChanges, bool messageWindow) {
     Advance(cycle, period, statChanges);
-    if (messageWindow) DrawWindow(4, 10, 12, 5);
+    if (messageWindow) DisplayWindow(4, 10, 12, 5);
     const int members = MemberSlots();
-    DrawWindow(3, 0, PartyWindowWidth(members), 2);
+    DisplayWindow(3, 0, PartyWindowWidth(members), 2);
     const int summons = SummonSlots();
-    if (summons >= 1) DrawWindow(16, 10, 4, 2);
-    if (summons >= 2) DrawWindow(16, 12, 4, 2);
+    if (summons >= 1) DisplayWindow(16, 10, 4, 2);
+    if (summons >= 2) DisplayWindow(16, 12, 4, 2);
     if (summons >= 1) SummonBlock(cycle, 12, statChanges);
     if (summons >= 2) SummonBlock(cycle, 13, statChanges);
     for (int s = 1; s <= members; ++s) MemberBlock(cycle, s, statChanges);
@@ -162,7 +161,7 @@ void KeyStatWindows(FrameKey& key) { KeyCycle(key, menuCycle, kMenuCyclePeriod, 
 void DisplayStatWindows() { StatWindows(menuCycle, kMenuCyclePeriod, false, false); }
 
 void DisplayCharsTurn() {
-    DrawWindow(0, 10, 4, 2);
+    DisplayWindow(0, 10, 4, 2);
     if (IsMemberSlot(CurrTurn))
         PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
     else if (CurrTurn == 12)
@@ -172,7 +171,7 @@ void DisplayCharsTurn() {
 }
 
 void DisplayBattleSpells() {
-    DrawWindow(0, 12, 4, 2);
+    DisplayWindow(0, 12, 4, 2);
     if (!IsMemberSlot(CurrTurn)) return;
     const BattleLogicDef& b = BattleLogic[CurrTurn];
     const PartyDef& m = MemberOf(CurrTurn);
@@ -189,7 +188,7 @@ void DisplayBattleSpells() {
 void CharTurn(int CurrTurn) {
     if (!IsMemberSlot(CurrTurn)) return;
     PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
-    DrawWindow(1, 10, 3, 2);
+    DisplayWindow(1, 10, 3, 2);
     PaintStr("%s", 55, 335, battle::Cyan(), SlotName(CurrTurn));
     PaintText("Attack", 60, 355, battle::Grey());
 }

@@ -5,7 +5,6 @@
 #include <allegro.h>
 
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "battle/Encounter.h"
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
@@ -55,7 +54,7 @@ int LineUpSlotX(int s) {
 }
 
 void PaintMonster() {
-    DrawWindow(0, 3, 20, 6);
+    DisplayWindow(0, 3, 20, 6);
     const int n = MonsterBattleCount;
     if (n < 1 || n > kMaxMonsters) return;
     Wid = LineUpWidth(n);
@@ -65,7 +64,7 @@ void PaintMonster() {
         const BattleLogicDef& b = BattleLogic[s];
         if (b.Dead != 0 || b.Blink != 0 || MonsterPictureWidth(b.MonID) == 0) continue;
         const int h = ScaledHeight(s);
-        DrawScaledPicture(Mon[b.MonID], LineUpSlotX(s), kBaseline - h, ScaledWidth(s), h);
+        PaintScaledPicture(target, Mon[b.MonID], LineUpSlotX(s), kBaseline - h, ScaledWidth(s), h);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleColours.h"
 #include "battle/BattleSlots.h"
-#include "battle/DrawCache.h"
 #include "battle/BattleWindows.h"
 #include "battle/CommandInput.h"
 #include "battle/LineUp.h"
@@ -45,15 +44,15 @@ void CommandName(int colour) {
 void CommandWindow(int commandColour) {
     DisplayCharsTurn();
     Actor().CharorMon = CharorMonParty;
-    DrawWindow(0, 10, 4, 2);
+    DisplayWindow(0, 10, 4, 2);
     PaintStr("%s", 25, 335, battle::Cyan(), SlotName(CurrTurn));
     CommandName(commandColour);
 }
 
 void ItemWindow() {
     DisplayCharsTurn();
-    DrawWindow(4, 10, 12, 2);
-    DrawWindow(7, 3, 7, 2);
+    DisplayWindow(4, 10, 12, 2);
+    DisplayWindow(7, 3, 7, 2);
     PaintStr("%s", 25, 335, battle::Cyan(), SlotName(CurrTurn));
     CommandName(battle::Grey());
     const int item = Actor().SelectedSpellID;

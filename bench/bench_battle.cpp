@@ -9,6 +9,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleSetup.h"
 #include "battle/BattleSlots.h"
+#include "bench/BareBlit.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
@@ -77,13 +78,7 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareFullScreenBlit(benchmark::State& state) {
     PrepareBattle();
-    BITMAP* source = create_bitmap(kPageW, kPageH);
-    clear_to_color(source, makecol(40, 80, 120));
-    for (auto _ : state) {
-        blit(source, BackPage(), 0, 0, 0, 0, kPageW, kPageH);
-        benchmark::DoNotOptimize(BackPage()->line[0][0]);
-    }
-    destroy_bitmap(source);
+    bench::BareFullScreenBlit(state);
 }
 BENCHMARK(BM_BareFullScreenBlit)->Unit(benchmark::kMicrosecond);
 

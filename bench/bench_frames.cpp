@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bench/BareBlit.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/SettingsFiles.h"
@@ -63,13 +64,7 @@ BENCHMARK(BM_StoryFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareFullScreenBlit(benchmark::State& state) {
     PrepareScreens();
-    BITMAP* source = create_bitmap(kPageW, kPageH);
-    clear_to_color(source, makecol(40, 80, 120));
-    for (auto _ : state) {
-        blit(source, BackPage(), 0, 0, 0, 0, kPageW, kPageH);
-        benchmark::DoNotOptimize(BackPage()->line[0][0]);
-    }
-    destroy_bitmap(source);
+    bench::BareFullScreenBlit(state);
 }
 BENCHMARK(BM_BareFullScreenBlit)->Unit(benchmark::kMicrosecond);
 

@@ -1,24 +1,17 @@
-// The save file of each game: written whole or not at all, and loaded only when it has its
-// exact size and every value that picks a map, a member, a class or a sprite lies inside its
-// table. A refused save leaves the game as it was (the title screen stays).
+// The save file of each game: written whole or not at all, and read only when it has its exact
+// size and every value that picks a map, a member, a class or a sprite lies inside its table.
+// Everything a load changes is kept before the read, so that a refused save leaves the game as
+// it was. What a load rebuilds in the running game is engine/SavedGame.cpp.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "battle/Battle.h"
 #include "data/FileIO.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "data/SaveFiles.h"
 #include "data/SaveLayout.h"
-#include "data/SettingsFiles.h"
-#include "data/Text.h"
-#include "engine/Audio.h"
-#include "engine/Holds.h"
-#include "engine/Host.h"
-#include "engine/Maps.h"
-#include "engine/Walking.h"
 
 namespace lnf {
 
@@ -126,112 +119,32 @@ std::string FirstValueOutside() {
     return "";
 }
 
-// The learned commands of every member in the party are the class's start commands again.
-void RelearnStartCommands() {
-    for (int b = 1; b <= PartyCharCount; ++b) {
-        PartyDef& m = Party[BattleLogic[b].PartyMemberID];
-        const ClassDef& c = Class[m.ClassID];
-        m.CommandsLearnedCount = 0;
-        for (int id = 1; id <= 100; ++id) {
-            m.CommandsLearned[id] = 0;
-            if (c.CommandsStartWith[id] == 1) {
-                m.CommandsLearned[id] = 1;
-                ++m.CommandsLearnedCount;
-            }
-        }
-    }
-}
-
 bool Refuse(const std::string& message) {
     refusal = message;
     std::fprintf(stderr, "The saved game cannot be loaded: %s\n", message.c_str());
     return false;
 }
 
-// Reads and takes the save; false (with everything as it was) when it is refused.
-bool TakeSave(const std::string& path) {
-    SavedState& before = Backup();
-    Keep(before);
-    if (!LoadLayout(path, SaveFileLayout())) {
-        PutBack(before);
-        return Refuse(DataError());
-    }
-    const std::string outside = FirstValueOutside();
-    if (!outside.empty()) {
-        PutBack(before);
-        return Refuse(path + ": " + outside);
-    }
-    if (BattMsg == 0) BattMsg = 3;
-
-    const SaveFilesDef& world = SaveFiles[1];
-    SpriteX = world.SpriteX;
-    SpriteY = world.SpriteY;
-    LandID = world.LandID;
-    CheckSpeed();
-    DayTime = world.DayTime;
-    if (LeadMember < 1 || LeadMember > PartyCharCount) LeadMember = 1;
-    const PartyDef& lead = Party[LeadMember];
-    PlayerSprite = In(lead.ClassID, 0, kClass - 1) && Class[lead.ClassID].Undead == 1
-                       ? PlayerSpriteUndead
-                       : lead.SpriteID;
-    RelearnStartCommands();
-
-    const std::string name = TextOf(MapValues[LandID].Name);
-    const bool world500 = MapValues[LandID].Size == 0;
-    if (!(world500 ? LoadMap(name.c_str()) : LoadNMap(name.c_str()))) {
-        const std::string why = DataError();
-        PutBack(before);
-        return Refuse(path + ": its map cannot be loaded (" + why + ")");
-    }
-    return true;
-}
-
 }  // namespace
 
 const std::string& LoadRefusal() { return refusal; }
 
-bool SaveFile1() {
-    const std::string path = SaveFilePath(GameID);
-    // A buff cast in the field is a change of the member's stats for the next battle at most;
-    // it ends here rather than become part of the stats saved.
-    if (BattleBool == 0) EraseTempStats();
-    Rest(100);
-    TMus = LastMusic;
-    SaveFilesDef& world = SaveFiles[1];
-    world.SpriteX = static_cast<int16_t>(SpriteX);
-    world.SpriteY = static_cast<int16_t>(SpriteY);
-    world.LandID = static_cast<int16_t>(LandID);
-    world.MusicID = static_cast<int16_t>(TMus);
-    world.DayTime = DayTime;
-    if (!SaveLayout(path, SaveFileLayout())) {
-        std::fprintf(stderr, "The game could not be saved: %s\n", DataError().c_str());
-        return false;
-    }
-    NoRepeat = 1;
-    PlayMusic(MusicSave);
-    Hold(6500);
-    PlayMusic(TMus);
+void ClearLoadRefusal() { refusal.clear(); }
+
+bool RefuseSave(const std::string& message) {
+    PutBack(Backup());
+    return Refuse(message);
+}
+
+bool ReadSaveFile(const std::string& path) {
+    Keep(Backup());
+    if (!LoadLayout(path, SaveFileLayout())) return RefuseSave(DataError());
+    const std::string outside = FirstValueOutside();
+    if (!outside.empty()) return RefuseSave(path + ": " + outside);
+    if (BattMsg == 0) BattMsg = 3;
     return true;
 }
 
-void LoadFile1() {
-    const std::string path = SaveFilePath(GameID);
-    refusal.clear();
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe) {
-        GameStart = GameStartTitle;  // no save yet: the title screen stays
-    } else {
-        std::fclose(probe);
-        if (TakeSave(path)) {
-            GameStart = GameStartPlay;
-            Rest(250);
-            LoadConfig();
-            if (MapValues[LandID].Outside == 0 && Dark == DarkOff) Dark = DarkOn;
-        } else {
-            GameStart = GameStartTitle;
-        }
-    }
-    CalculateControlSpeed();
-}
+bool WriteSaveFile(const std::string& path) { return SaveLayout(path, SaveFileLayout()); }
 
 }  // namespace lnf

@@ -6,15 +6,22 @@
 
 namespace lnf {
 
-// Writes the current game's save file; false (with a message on stderr naming the file) when
-// it could not be written whole, in which case the previous save is kept.
-bool SaveFile1();
-// Loads the current game's save file and goes on to play. Without a save, or when the save is
-// refused (wrong size, a value outside its table, its map missing), the title screen stays and
-// nothing of the game changes; a refusal is said on stderr and kept in LoadRefusal().
-void LoadFile1();
+// The save file at `path` (SaveFilePath) read into the tables it stores: members 1..10, the
+// bag, the battle slots, the world records and the three options; a message speed of 0 reads
+// as 3. Everything a load changes (those tables and the position, map, sprite, time of day,
+// darkness and mode of the running game) is kept first. False when the file has not its exact
+// size or a value that picks a map, a member, a class or a sprite lies outside its table: then
+// the save is refused (RefuseSave).
+bool ReadSaveFile(const std::string& path);
+// Puts back everything the last ReadSaveFile kept, says the refusal on stderr and keeps it for
+// LoadRefusal(); false.
+bool RefuseSave(const std::string& message);
 // Why the last Load Game was refused, naming the file; empty after a load or a missing save.
 const std::string& LoadRefusal();
+void ClearLoadRefusal();
+// Writes the tables of the save file to `path`; false (DataError() says why) when it could not
+// be written whole, in which case the previous file is kept.
+bool WriteSaveFile(const std::string& path);
 
 void SaveFileGameEnd1();
 void SaveFileGameEnd2();

@@ -6,7 +6,6 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
-#include "data/SaveFiles.h"
 #include "data/SettingsFiles.h"
 #include "battle/Battle.h"
 #include "engine/CloseButton.h"
@@ -14,6 +13,7 @@
 #include "engine/Host.h"
 #include "engine/KeyLatch.h"
 #include "engine/People.h"
+#include "engine/SavedGame.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
 

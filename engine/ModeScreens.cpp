@@ -25,6 +25,7 @@
 #include "engine/Pages.h"
 #include "engine/Painters.h"
 #include "engine/Pictures.h"
+#include "engine/SavedGame.h"
 #include "engine/Startup.h"
 #include "engine/Walking.h"
 #include "party/Party.h"

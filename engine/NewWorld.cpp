@@ -9,6 +9,7 @@
 #include "data/RecordFiles.h"
 #include "engine/Audio.h"
 #include "engine/Datafiles.h"
+#include "engine/KeptPictures.h"
 #include "engine/Pictures.h"
 #include "party/Party.h"
 
@@ -105,6 +106,7 @@ void TakeGamePictures() {
 }
 
 void TakePictures() {
+    ForgetKeptPictures();
     CursorBMP = Picture(ScreenData, ScreenCursor);
     ECursorBMP = Picture(ScreenData, ScreenECursor);
     for (BITMAP*& m : Mon) m = nullptr;
@@ -132,6 +134,7 @@ void ReleasePictures() {
         &IMainTitle,     &ISprites1B,     &ISprites2B,     &ISprites3B};
     for (BITMAP** p : order) *p = nullptr;
     for (BITMAP*& m : Mon) m = nullptr;
+    ForgetKeptPictures();
 }
 
 }  // namespace lnf

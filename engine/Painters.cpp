@@ -10,9 +10,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
+#include "engine/GlyphText.h"
+#include "engine/KeptPictures.h"
 #include "engine/Pages.h"
 #include "engine/Pictures.h"
 
@@ -43,7 +48,8 @@ BITMAP* SpriteSheet(int& PY) {
 
 void DrawText(BITMAP* target, const std::string& text, int X, int Y, int PColor) {
     if (target == nullptr || text.empty()) return;
-    textout_ex(target, font, text.c_str(), X, Y, PColor, -1);
+    if (!DrawGlyphText(target, font, text.c_str(), X, Y, PColor))
+        textout_ex(target, font, text.c_str(), X, Y, PColor, -1);
 }
 
 }  // namespace
@@ -58,6 +64,28 @@ int SheetSet() {
 }
 
 namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The masked copy of the first pixels of a row, sixteen at a time; how many it copied (a
+// multiple of 16).
+__attribute__((target("avx2"))) int MaskedRowAvx2(const uint16_t* from, uint16_t* to, int w,
+                                                   uint16_t mask) {
+    const __m256i masks = _mm256_set1_epi16(static_cast<short>(mask));
+    int i = 0;
+    for (; i + 16 <= w; i += 16) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        const __m256i keep = _mm256_cmpeq_epi16(src, masks);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(src, dst, keep));
+    }
+    return i;
+}
+#endif
 
 // The copy of one cell between two 16-bit memory bitmaps, line by line through their line
 // pointers, clipped like the library's copy and further to the box (clipL, clipT) to
@@ -107,6 +135,9 @@ bool CopyCellDirect(BITMAP* target, BITMAP* sheet, int sx, int sy, int x, int y,
         const uint16_t* from = reinterpret_cast<const uint16_t*>(sheet->line[sy + j]) + sx;
         uint16_t* to = reinterpret_cast<uint16_t*>(target->line[y + j]) + x;
         int i = 0;
+#if defined(__x86_64__) || defined(__i386__)
+        if (w >= 16 && HasAvx2()) i = MaskedRowAvx2(from, to, w, mask);
+#endif
 #if defined(__SSE2__)
         for (; i + 8 <= w; i += 8) {
             const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
@@ -260,10 +291,15 @@ void PaintRect(int X1, int Y1, int X2, int Y2, int PColor) {
 }
 
 void PaintMonster(int MonID, int X, int Y) {
-    BITMAP* back = BackPage();
-    if (back == nullptr || MonID < 0 || MonID >= 2000 || Mon[MonID] == nullptr) return;
+    if (MonID < 0 || MonID >= 2000 || Mon[MonID] == nullptr) return;
     BITMAP* pic = Mon[MonID];
-    stretch_sprite(back, pic, kCell * X, kCell * Y, pic->w * 2, pic->h * 2);
+    PaintScaledPicture(BackPage(), pic, kCell * X, kCell * Y, pic->w * 2, pic->h * 2);
+}
+
+void PaintScaledPicture(BITMAP* target, BITMAP* picture, int x, int y, int w, int h) {
+    if (target == nullptr || picture == nullptr || w < 1 || h < 1) return;
+    if (!DrawKeptScaledPicture(target, picture, x, y, w, h))
+        stretch_sprite(target, picture, x, y, w, h);
 }
 
 void PaintParty() {
@@ -282,9 +318,11 @@ void PaintParty() {
     PaintSprite(SpriteBlocks[sprite][Face].IDX, SpriteBlocks[sprite][Face].IDY, X, Y);
 }
 
-void DisplayWindow(BITMAP* target, int StartX, int StartY, int Width, int Height) {
-    if (target == nullptr || Width < 1 || Height < 1) return;
-    BITMAP* sheet = BySet(IMisc1, IMisc2, IMisc3);
+namespace {
+
+// The tiles of a Width x Height window with its top-left tile at pixel (x, y), column by
+// column from the left, each column from the top.
+void WindowTilesAt(BITMAP* target, BITMAP* sheet, int x, int y, int Width, int Height) {
     for (int i = 1; i <= Width; ++i) {
         for (int j = 1; j <= Height; ++j) {
             int piece;
@@ -296,9 +334,25 @@ void DisplayWindow(BITMAP* target, int StartX, int StartY, int Width, int Height
             else
                 piece = 4 + column;
             PaintCell(target, sheet, DWindow[piece].IDX, DWindow[piece].IDY,
-                      kCell * (StartX + i - 1), kCell * (StartY + j - 1), true);
+                      x + kCell * (i - 1), y + kCell * (j - 1), true);
         }
     }
+}
+
+void TilesOfKeptWindow(BITMAP* canvas, BITMAP* sheet, int Width, int Height) {
+    WindowTilesAt(canvas, sheet, 0, 0, Width, Height);
+}
+
+}  // namespace
+
+// A window is drawn from its kept picture (made from the tiles the first time), or tile by
+// tile where none can be kept.
+void DisplayWindow(BITMAP* target, int StartX, int StartY, int Width, int Height) {
+    if (target == nullptr || Width < 1 || Height < 1) return;
+    BITMAP* sheet = BySet(IMisc1, IMisc2, IMisc3);
+    const int x = kCell * StartX, y = kCell * StartY;
+    if (!DrawKeptWindow(target, sheet, x, y, Width, Height, TilesOfKeptWindow))
+        WindowTilesAt(target, sheet, x, y, Width, Height);
 }
 
 void DisplayWindow(int StartX, int StartY, int Width, int Height) {

@@ -83,7 +83,13 @@ void PaintRect(int X1, int Y1, int X2, int Y2, int PColor);
 void PaintMonster(int MonID, int X, int Y);        // Mon[MonID] scaled x2, back-page tile
 void PaintParty();                                 // the second member behind the player
 
-// Windows: Width x Height tiles from tile (StartX, StartY) on the back page.
+// `picture` stretched to w x h with its top-left at pixel (x, y) of target, masked, as the
+// library's stretched sprite copy draws it.
+void PaintScaledPicture(BITMAP* target, BITMAP* picture, int x, int y, int w, int h);
+
+// Windows: Width x Height tiles from tile (StartX, StartY) on the back page. Every screen
+// draws its windows here: each size of window is kept as one ready picture of its tiles for
+// the sheet and pieces in use (KeptPictures.h), so a window costs one masked copy.
 void DisplayWindow(int StartX, int StartY, int Width, int Height);
 void DisplayWindow(BITMAP* target, int StartX, int StartY, int Width, int Height);
 void DisplayMainWindow();  // the message window along the foot of the screen

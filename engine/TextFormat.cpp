@@ -1,5 +1,6 @@
 #include "engine/TextFormat.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -46,6 +47,21 @@ FormatArg::Kind KindOf(char conversion, bool& known) {
 void Expand(std::string& out, const std::string& options, int precision, char conversion,
             const FormatArg& arg) {
     char buf[kMaxText];
+    // The plain "%s", "%i" and "%d" of nearly every line, without a format built and parsed:
+    // the same characters as the library's printing (a text up to its first NUL, at most
+    // what the buffer holds).
+    if (options.empty() && arg.kind == FormatArg::Str) {
+        std::size_t len = arg.s.size() < kMaxText - 1 ? arg.s.size() : kMaxText - 1;
+        if (const void* nul = len == 0 ? nullptr : std::memchr(arg.s.data(), '\0', len))
+            len = static_cast<std::size_t>(static_cast<const char*>(nul) - arg.s.data());
+        out.append(arg.s.data(), len);
+        return;
+    }
+    if (options.empty() && arg.kind == FormatArg::Int && (conversion == 'i' || conversion == 'd')) {
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(arg.i));
+        out.append(buf, r.ptr);
+        return;
+    }
     int n = 0;
     switch (arg.kind) {
         case FormatArg::Int: {

@@ -15,6 +15,7 @@
 #include "engine/Host.h"
 #include "engine/Maps.h"
 #include "engine/NewWorld.h"
+#include "engine/SavedGame.h"
 #include "engine/WalkCells.h"
 #include "field/Field.h"
 #include "field/TwinMarks.h"

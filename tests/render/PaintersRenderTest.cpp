@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/Globals.h"
@@ -299,6 +300,10 @@ TEST(TextFormat, ConversionsMatchTheirArguments) {
         {FormatText("%.4294967297i", {FormatArg(7)}), std::string(255, '0') + "7"},
         {FormatText("%-300.1s|", {FormatArg(std::string_view("ab"))}), "a" + std::string(255, ' ') + "|"},
         {FormatText("%012.3f", {FormatArg(2.5)}), "00000002.500"},
+        {FormatText("%i|%d", {FormatArg(INT32_MIN), FormatArg(INT32_MAX)}), "-2147483648|2147483647"},
+        {FormatText("[%s]", {FormatArg(std::string_view("ab\0cd", 5))}), "[ab]"},
+        {FormatText("[%s]", {FormatArg(std::string_view())}), "[]"},
+        {FormatText("%s", {FormatArg(std::string_view(std::string(1500, 'w')))}), std::string(1023, 'w')},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }

@@ -5,9 +5,9 @@
 #include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
-#include "data/SaveFiles.h"
 #include "data/Text.h"
 #include "engine/Input.h"
+#include "engine/SavedGame.h"
 #include "tests/support/DbFixture.h"
 #include "tests/unit/MenuFixture.h"
 

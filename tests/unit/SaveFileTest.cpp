@@ -1,5 +1,5 @@
-// The save file: its size and the places of fields in each section, a full game state written
-// and read back, what a load rebuilds, and saves that are refused or cannot be written.
+// The save file: its size and the places of fields in each section, the tables written and
+// read back, saves that are refused, and saves that cannot be written.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -94,7 +94,7 @@ TEST_F(SaveFile, FieldsLieAtTheirOffsets) {
     };
     for (const Placed& c : cases) c.set();
     Speed = 1.75;
-    ASSERT_TRUE(SaveFile1()) << DataError();
+    ASSERT_TRUE(WriteSaveFile(kPath)) << DataError();
     const std::vector<uint8_t> bytes = FileBytes(kPath);
     ASSERT_EQ(kSaveFileBytes, bytes.size());
     for (const Placed& c : cases) EXPECT_EQ(c.value, GetLE(bytes, c.offset, c.width, true)) << c.what;
@@ -103,168 +103,43 @@ TEST_F(SaveFile, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(1.75, speed) << "Speed follows BattMsg unaligned";
 }
 
-TEST_F(SaveFile, SaveRecordsThePlaceAndPlaysTheJingle) {
-    MakeLoadable();
-    LastMusic = 12;
-    ASSERT_TRUE(SaveFile1());
-    const SaveFilesDef& world = SaveFiles[1];
-    EXPECT_EQ(120, world.SpriteX);
-    EXPECT_EQ(340, world.SpriteY);
-    EXPECT_EQ(1, world.LandID);
-    EXPECT_EQ(12, world.MusicID);
-    EXPECT_EQ(DayTimeDusk, world.DayTime);
-    EXPECT_EQ(12, TMus);
-    EXPECT_EQ(test::Waits({{100}, test::HostFake::HoldOf(6500)}), host.sleeps);
-}
-
-// What the file holds comes back: every stored field of every section is the same after a
-// load (the load's own results, checked below, aside).
-TEST_F(SaveFile, FullStateComesBackThroughSaveAndLoad) {
+// Every stored field of every section is the same after a write and a read.
+TEST_F(SaveFile, TheTablesComeBackThroughWriteAndRead) {
     FillVariedLoadableState(7);
-    ASSERT_TRUE(SaveFile1()) << DataError();
+    ASSERT_TRUE(WriteSaveFile(kPath)) << DataError();
     const std::vector<uint8_t> saved = FileBytes(kPath);
 
     FillVariedLoadableState(99);  // a different game in memory
-    SaveFiles[1].LandID = 2;
-    GameStart = GameStartTitle;
-    LoadFile1();
-    ASSERT_EQ(GameStartPlay, GameStart) << LoadRefusal();
+    ASSERT_TRUE(ReadSaveFile(kPath)) << LoadRefusal();
 
     std::vector<uint8_t> again;
     std::string error;
     ASSERT_TRUE(layout::Encode(SaveFileLayout(), again, error)) << error;
     ASSERT_EQ(saved.size(), again.size());
-    // Speed is recomputed on load, not taken from the file.
-    std::memcpy(&again[kSaveOptionsAt + 1], &saved[kSaveOptionsAt + 1], 8);
     std::size_t firstDiff = 0;
     while (firstDiff < saved.size() && saved[firstDiff] == again[firstDiff]) ++firstDiff;
     EXPECT_EQ(saved.size(), firstDiff) << "first differing byte";
-    EXPECT_EQ(120, SpriteX);
-    EXPECT_EQ(340, SpriteY);
-    EXPECT_EQ(1, LandID);
-    EXPECT_EQ(DayTimeDusk, DayTime);
-    EXPECT_EQ(2, LeadMember);
-    EXPECT_EQ(Party[2].SpriteID, PlayerSprite);
 }
 
-// A save changed at one place, and what the load makes of it.
-struct LoadCase {
-    const char* what;
-    std::function<void(std::vector<uint8_t>&)> change;
-    std::function<void()> before;  // the database the load meets
-    std::function<void()> check;
-};
-
-TEST_F(SaveFile, LoadRebuildsWhatTheFileDoesNotDecide) {
-    const std::vector<LoadCase> cases = {
-        {"BattMsg 0 loads as 3", [](std::vector<uint8_t>& b) { b[kSaveOptionsAt] = 0; }, [] {},
-         [] { EXPECT_EQ(3, BattMsg); }},
-        {"lead member 0 loads as 1", [](std::vector<uint8_t>& b) { PutLE(b, MemberShortAt(5, test::kAI), 2, 0); },
-         [] {}, [] { EXPECT_EQ(1, LeadMember); EXPECT_EQ(Party[1].SpriteID, PlayerSprite); }},
-        {"lead member above the party loads as 1",
-         [](std::vector<uint8_t>& b) { PutLE(b, MemberShortAt(5, test::kAI), 2, 3); }, [] {},
-         [] { EXPECT_EQ(1, LeadMember); }},
-        {"an undead lead walks as sprite 56", [](std::vector<uint8_t>&) {}, [] { Class[1].Undead = 1; },
-         [] { EXPECT_EQ(PlayerSpriteUndead, PlayerSprite); }},
-        {"an indoor map is dark",
-         [](std::vector<uint8_t>& b) {
-             PutLE(b, WorldAt(1) + test::kLandID, 2, 2);
-             PutLE(b, WorldAt(1) + test::kSpriteX, 2, 40);
-             PutLE(b, WorldAt(1) + test::kSpriteY, 2, 50);
-         },
-         [] {}, [] { EXPECT_EQ(2, LandID); EXPECT_EQ(DarkOn, Dark); EXPECT_EQ(40, SpriteX); }},
-        {"the stored speed is not kept", [](std::vector<uint8_t>&) {}, [] {}, [] { EXPECT_EQ(3.0, Speed); }},
-        {"in the ship the speed is the ship's", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
-         [] {}, [] { EXPECT_EQ(6.0, Speed); }},
-        {"learned commands are the class's start commands",
-         [](std::vector<uint8_t>& b) { PutLE(b, MemberAt(2) + 420 + 6 * 16 + 4, 2, 1); },  // CommandsLearned[7]
-         [] { Class[1].CommandsStartWith[2] = 1; },
-         [] {
-             EXPECT_EQ(0, Party[2].CommandsLearned[7]);
-             EXPECT_EQ(1, Party[2].CommandsLearned[2]);
-             EXPECT_EQ(2, Party[2].CommandsLearnedCount);
-         }},
-    };
-    for (const LoadCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        test::FillMinimalDatabase();
-        GameID = 1;
-        MapValues[2].Outside = 0;
-        MakeLoadable();
-        ASSERT_TRUE(SaveFile1());
-        std::vector<uint8_t> bytes = FileBytes(kPath);
-        c.change(bytes);
-        ASSERT_TRUE(WriteBytes(kPath, bytes));
-        c.before();
-        Dark = DarkOff;
-        LoadFile1();
-        ASSERT_EQ(GameStartPlay, GameStart) << LoadRefusal();
-        c.check();
-    }
-}
-
-TEST_F(SaveFile, EachGameHasItsOwnSave) {
+TEST_F(SaveFile, AMessageSpeedOfNoneReadsAsThree) {
     MakeLoadable();
-    for (int g = 1; g <= 4; ++g) {
-        GameID = g;
-        PartyGold = 1000 * g;
-        ASSERT_TRUE(SaveFile1());
-    }
-    for (int g : {3, 1, 4, 2}) {
-        GameID = g;
-        PartyGold = 0;
-        test::MakeFolder("LNFData/Maps" + std::to_string(GameFileNumber(g)));
-        test::WriteMapFile("LNFData/Maps" + std::to_string(GameFileNumber(g)) + "/World.dat",
-                           test::MapBytes(499).bytes);
-        LoadFile1();
-        ASSERT_EQ(GameStartPlay, GameStart) << LoadRefusal();
-        EXPECT_EQ(1000 * g, PartyGold) << "game " << g;
-    }
+    BattMsg = 0;
+    ASSERT_TRUE(WriteSaveFile(kPath));
+    BattMsg = 5;
+    ASSERT_TRUE(ReadSaveFile(kPath)) << LoadRefusal();
+    EXPECT_EQ(3, BattMsg);
 }
-
-TEST_F(SaveFile, WithoutASaveTheTitleStays) {
-    MakeLoadable();
-    GameStart = GameStartTitle;
-    LoadFile1();
-    EXPECT_EQ(GameStartTitle, GameStart);
-    EXPECT_EQ("", LoadRefusal());
-    EXPECT_EQ(2, PartyCharCount);
-}
-
-// Everything a load may change, to show that a refused load changed nothing.
-struct StateCopy {
-    std::vector<uint8_t> tables;
-    std::vector<double> scalars;
-    static StateCopy Take() {
-        StateCopy c;
-        for (const auto& [p, n] : {std::pair<const void*, std::size_t>{Party, sizeof Party},
-                                   {PartyItems, sizeof PartyItems},
-                                   {BattleLogic, sizeof BattleLogic},
-                                   {SaveFiles, sizeof SaveFiles}})
-            c.tables.insert(c.tables.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
-        c.scalars = {double(BattMsg), double(EasyMode), double(SpriteX), double(SpriteY), double(LandID),
-                     double(DayTime), double(PlayerSprite), double(Dark), Speed};
-        return c;
-    }
-    bool operator==(const StateCopy& o) const { return tables == o.tables && scalars == o.scalars; }
-};
 
 TEST_F(SaveFile, BadSavesAreRefusedAndChangeNothing) {
-    struct Bad {
-        const char* what;
-        std::function<void(std::vector<uint8_t>&)> change;
-        const char* says;
-    };
     auto putShort = [](std::size_t at, int v) {
         return [at, v](std::vector<uint8_t>& b) { PutLE(b, at, 2, v); };
     };
-    const std::vector<Bad> cases = {
+    const std::vector<BadSave> cases = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "found 0"},
         {"one byte short", [](std::vector<uint8_t>& b) { b.pop_back(); }, "found 18951793"},
         {"one byte long", [](std::vector<uint8_t>& b) { b.push_back(0); }, "expected 18951794"},
         {"map 0", putShort(WorldAt(1) + test::kLandID, 0), "LandID"},
         {"map 1001", putShort(WorldAt(1) + test::kLandID, 1001), "LandID"},
-        {"map without a file", putShort(WorldAt(1) + test::kLandID, 3), "map"},
         {"position off the world", putShort(WorldAt(1) + test::kSpriteX, 499), "SpriteX"},
         {"position off the town",
          [](std::vector<uint8_t>& b) {
@@ -289,24 +164,23 @@ TEST_F(SaveFile, BadSavesAreRefusedAndChangeNothing) {
         {"difficulty 3", [](std::vector<uint8_t>& b) { b[kSaveOptionsAt + 9] = 3; }, "EasyMode"},
         {"difficulty -1", [](std::vector<uint8_t>& b) { b[kSaveOptionsAt + 9] = 0xff; }, "EasyMode"},
     };
+    ExpectRefused(cases, [] { return ReadSaveFile(kPath); });
+}
+
+// A save refused after its read (its map could not be loaded) puts back all the read took.
+TEST_F(SaveFile, ARefusalAfterTheReadPutsBackWhatTheReadTook) {
     MakeLoadable();
-    ASSERT_TRUE(SaveFile1());
-    const std::vector<uint8_t> good = FileBytes(kPath);
-    FillVariedLoadableState(5);  // the game the refused loads must leave alone
+    ASSERT_TRUE(WriteSaveFile(kPath));
+    FillVariedLoadableState(5);
     PartyCharCount = 3;
     const StateCopy before = StateCopy::Take();
-    for (const Bad& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<uint8_t> bytes = good;
-        c.change(bytes);
-        ASSERT_TRUE(WriteBytes(kPath, bytes));
-        GameStart = GameStartTitle;
-        LoadFile1();
-        EXPECT_EQ(GameStartTitle, GameStart);
-        EXPECT_TRUE(before == StateCopy::Take());
-        EXPECT_NE(std::string::npos, LoadRefusal().find(kPath)) << LoadRefusal();
-        EXPECT_NE(std::string::npos, LoadRefusal().find(c.says)) << LoadRefusal();
-    }
+    ASSERT_TRUE(ReadSaveFile(kPath)) << LoadRefusal();
+    ASSERT_FALSE(before == StateCopy::Take());
+    EXPECT_FALSE(RefuseSave("the map is gone"));
+    EXPECT_TRUE(before == StateCopy::Take());
+    EXPECT_EQ("the map is gone", LoadRefusal());
+    ClearLoadRefusal();
+    EXPECT_EQ("", LoadRefusal());
 }
 
 std::vector<std::string> FilesIn(const char* folder) {
@@ -343,32 +217,30 @@ private:
 TEST_F(SaveFile, InterruptedSaveKeepsThePreviousOne) {
     MakeLoadable();
     PartyGold = 111;
-    ASSERT_TRUE(SaveFile1());
+    ASSERT_TRUE(WriteSaveFile(kPath));
     const std::vector<uint8_t> old = FileBytes(kPath);
     const std::vector<std::string> files = FilesIn("LNFData");
     PartyGold = 222;
     for (rlim_t stopAt : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t{kSaveWorldAt + 3}, rlim_t{kSaveFileBytes - 1}}) {
         SCOPED_TRACE(stopAt);
-        host.sleeps.clear();
         bool saved;
         {
             FileSizeLimit limit(stopAt);
-            saved = SaveFile1();
+            saved = WriteSaveFile(kPath);
         }
         EXPECT_FALSE(saved);
         EXPECT_NE(std::string::npos, DataError().find(kPath)) << DataError();
         EXPECT_TRUE(FileBytes(kPath) == old);
         EXPECT_EQ(files, FilesIn("LNFData")) << "no temporary file is left";
-        EXPECT_FALSE(host.Held(6500)) << "no jingle for a save that failed";
     }
-    ASSERT_TRUE(SaveFile1());
+    ASSERT_TRUE(WriteSaveFile(kPath));
     EXPECT_EQ(222, GetLE(FileBytes(kPath), MemberAt(1) + 380, 4, true));
 }
 
 TEST_F(SaveFile, SaveWithoutItsFolderFails) {
     MakeLoadable();
     ASSERT_EQ(0, std::system("rm -rf LNFData"));
-    EXPECT_FALSE(SaveFile1());
+    EXPECT_FALSE(WriteSaveFile(kPath));
     EXPECT_NE(std::string::npos, DataError().find(kPath));
 }
 

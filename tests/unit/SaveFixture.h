@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/FileIO.h"
@@ -17,6 +19,7 @@
 #include "data/RecordFiles.h"
 #include "data/SaveFiles.h"
 #include "data/SaveLayout.h"
+#include "engine/SavedGame.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 #include "tests/support/RecordFill.h"
@@ -129,9 +132,61 @@ protected:
         SpriteX = 120;
         SpriteY = 340;
         DayTime = DayTimeDusk;
+        // The place as a save records it.
+        world.LandID = 1;
+        world.SpriteX = 120;
+        world.SpriteY = 340;
+        world.DayTime = DayTimeDusk;
         BattMsg = 4;
         EasyMode = 2;
         Speed = 2.5;
+    }
+
+
+    // A change of a good save's bytes that must be refused, and a word its refusal says.
+    struct BadSave {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> change;
+        const char* says;
+    };
+    // Everything a load may change, to show that a refused load changed nothing.
+    struct StateCopy {
+        std::vector<uint8_t> tables;
+        std::vector<double> scalars;
+        static StateCopy Take() {
+            StateCopy c;
+            for (const auto& [p, n] : {std::pair<const void*, std::size_t>{Party, sizeof Party},
+                                       {PartyItems, sizeof PartyItems},
+                                       {BattleLogic, sizeof BattleLogic},
+                                       {SaveFiles, sizeof SaveFiles}})
+                c.tables.insert(c.tables.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+            c.scalars = {double(BattMsg), double(EasyMode), double(SpriteX), double(SpriteY), double(LandID),
+                         double(DayTime), double(PlayerSprite), double(Dark), Speed};
+            return c;
+        }
+        bool operator==(const StateCopy& o) const { return tables == o.tables && scalars == o.scalars; }
+    };
+    // Each bad save (a good one with its change) is refused by `load`, which says whether it
+    // took the save: the game in memory stays as it was, and the refusal names the file and
+    // says its word.
+    void ExpectRefused(const std::vector<BadSave>& cases, const std::function<bool()>& load) {
+        const std::string path = SaveFilePath(GameID);
+        MakeLoadable();
+        ASSERT_TRUE(WriteSaveFile(path));
+        const std::vector<uint8_t> good = FileBytes(path);
+        FillVariedLoadableState(5);  // the game the refused loads must leave alone
+        PartyCharCount = 3;
+        const StateCopy before = StateCopy::Take();
+        for (const BadSave& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<uint8_t> bytes = good;
+            c.change(bytes);
+            ASSERT_TRUE(WriteBytes(path, bytes));
+            EXPECT_FALSE(load());
+            EXPECT_TRUE(before == StateCopy::Take());
+            EXPECT_NE(std::string::npos, LoadRefusal().find(path)) << LoadRefusal();
+            EXPECT_NE(std::string::npos, LoadRefusal().find(c.says)) << LoadRefusal();
+        }
     }
 
     test::TempWorkDir dir;
