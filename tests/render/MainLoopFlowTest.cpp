@@ -19,6 +19,7 @@
 #include "engine/KeyLatch.h"
 #include "engine/MainLoop.h"
 #include "engine/ModeScreens.h"
+#include "engine/SavedGame.h"
 #include "engine/Startup.h"
 #include "tests/render/ScreenFixture.h"
 #include "tests/unit/MapFixture.h"
