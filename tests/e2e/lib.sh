@@ -345,6 +345,48 @@ see_no_step() {
     note "ok: $what"
 }
 
+# step_into KEY WHAT CHECK...: a step onto a way in or out (the view slides one tile, then
+# the next map shows): from a view at rest, KEY is pressed and screenshots are taken until
+# CHECK holds on $SCREEN, for at most 15 s; pressed again while the view stays unmoved for 4 s,
+# up to three times.
+step_into() {
+    local key=$1 what=$2 want presses=1 pressed t0 a b share
+    shift 2
+    want=$(step_move "$key")
+    wait_still
+    cp "$STILL" "$WORK/step-before.png"
+    step_press "$key"
+    t0=$(now)
+    pressed=$t0
+    while :; do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
+        shot "$SCREEN"
+        if "$@"; then
+            wait_still
+            note "ok: $what"
+            return 0
+        fi
+        within "$t0" 15 || break
+        read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$SCREEN")
+        if [ "$a $b" = "0 0" ] && ! within "$pressed" 4 && [ "$presses" -lt 3 ]; then
+            step_press "$key"
+            presses=$((presses + 1))
+            pressed=$(now)
+        fi
+        sleep 0.1
+    done
+    cp "$SCREEN" "$WORK/not-shown-${what//[^A-Za-z0-9]/_}.png"
+    fail "$what: not shown within 15 s of $presses presses of $key (step-before.png, not-shown-${what//[^A-Za-z0-9]/_}.png)"
+}
+
+# Places of the first game, told by which tiles of $SCREEN show the same block. The start: the
+# town two tiles above the player's tile, grass between. Brightwater's arrival square: the
+# town wall runs along the row right under the player, the trees along the row under it.
+at_start() { python3 "$TILES" tiles "$SCREEN" 10,5=9,5 10,4!10,5; }
+at_town_arrival() {
+    python3 "$TILES" tiles "$SCREEN" 7,8=8,8 8,8=13,8 13,8=14,8 7,9=14,9 7,8!7,9 7,8!7,7
+}
+
 # see_steps KEY COUNT WHAT: COUNT steps, each seen.
 see_steps() {
     local k

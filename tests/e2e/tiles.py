@@ -10,6 +10,8 @@
 #                          then the share of tiles that differ under the best move
 #   still A B              "1" when B shows the view of A unmoved (a sliding view never does)
 #   tile SHOT C1 R1 C2 R2  "1" when the two tiles of one screenshot are identical
+#   tiles SHOT C1,R1=C2,R2 C3,R3!C4,R4 ...  exit code 0 when each pair of tiles of the
+#                          screenshot is identical (=) or differs (!) as written
 #   read SHOT X Y N [R G B]  the N characters from (X, Y) in the colour (white by default)
 #   level SHOT             the developer level the overlay shows, "0" without the overlay
 #   place SAVE [SG]        size, map and position of world record 1 of a save, [game 1's start
@@ -151,6 +153,13 @@ elif cmd == 'tile':
     img = load(sys.argv[2])
     c1, r1, c2, r2 = map(int, sys.argv[3:7])
     print(1 if tile(img, c1, r1) == tile(img, c2, r2) else 0)
+elif cmd == 'tiles':
+    img = load(sys.argv[2])
+    for pair in sys.argv[3:]:
+        alike = '=' in pair
+        a, b = (tuple(map(int, half.split(','))) for half in pair.replace('!', '=').split('='))
+        if (tile(img, *a) == tile(img, *b)) != alike:
+            sys.exit(1)
 elif cmd == 'read':
     img = load(sys.argv[2])
     x, y, n = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
