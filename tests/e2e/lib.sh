@@ -235,10 +235,11 @@ in_field() { [ "$(colours)" -gt 8 ]; }
 
 # press_until KEY WHAT LIMIT CHECK...: presses KEY and waits up to LIMIT seconds for CHECK on
 # the screen; when the screen stayed exactly as it was before the press (the press was not
-# taken), presses again, up to three times in all. The check is looked at after the press only. A press that changed the screen is never
+# taken), presses again, up to three times in all. The check counts only on a screen that
+# differs from the one before the press. A press that changed the screen is never
 # repeated, so a slow screen cannot take it twice.
 press_until() {
-    local key=$1 what=$2 limit=$3 try t0 alike
+    local key=$1 what=$2 limit=$3 try t0
     shift 3
     shot "$WORK/before-press.png"
     for try in 1 2 3; do
@@ -247,12 +248,11 @@ press_until() {
         while :; do
             kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for $what"
             shot "$SCREEN"
-            "$@" && return 0
+            "$@" && ! python3 "$TILES" identical "$WORK/before-press.png" "$SCREEN" && return 0
             within "$t0" "$limit" || break
             sleep 0.1
         done
-        read -r alike _ < <(python3 "$TILES" same "$WORK/before-press.png" "$SCREEN")
-        [ "$alike" = 1.000 ] || break
+        python3 "$TILES" identical "$WORK/before-press.png" "$SCREEN" || break
     done
     local kept="$WORK/not-shown-${what//[^A-Za-z0-9]/_}.png"
     cp "$SCREEN" "$kept"

@@ -9,6 +9,7 @@
 #                          none does (the view is sliding, or looks alike under several moves);
 #                          then the share of tiles that differ under the best move
 #   still A B              "1" when B shows the view of A unmoved (a sliding view never does)
+#   identical A B          exit code 0 when the two screenshots are identical
 #   tile SHOT C1 R1 C2 R2  "1" when the two tiles of one screenshot are identical
 #   tiles SHOT C1,R1=C2,R2 C3,R3!C4,R4 ...  exit code 0 when each pair of tiles of the
 #                          screenshot is identical (=) or differs (!) as written
@@ -153,6 +154,8 @@ elif cmd == 'tile':
     img = load(sys.argv[2])
     c1, r1, c2, r2 = map(int, sys.argv[3:7])
     print(1 if tile(img, c1, r1) == tile(img, c2, r2) else 0)
+elif cmd == 'identical':
+    sys.exit(0 if load(sys.argv[2]) == load(sys.argv[3]) else 1)
 elif cmd == 'tiles':
     img = load(sys.argv[2])
     for pair in sys.argv[3:]:
