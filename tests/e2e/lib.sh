@@ -347,12 +347,11 @@ see_no_step() {
 
 # step_into KEY WHAT CHECK...: a step onto a way in or out (the view slides one tile, then
 # the next map shows): from a view at rest, KEY is pressed and screenshots are taken until
-# CHECK holds on $SCREEN, for at most 15 s; pressed again while the view stays unmoved for 4 s,
-# up to three times.
+# CHECK holds on $SCREEN with the view at rest, for at most 15 s; pressed again while the view
+# stays unmoved for 4 s, up to three times. The view before is step-before.png.
 step_into() {
-    local key=$1 what=$2 want presses=1 pressed t0 a b share
+    local key=$1 what=$2 presses=1 pressed t0 a b share
     shift 2
-    want=$(step_move "$key")
     wait_still
     cp "$STILL" "$WORK/step-before.png"
     step_press "$key"
@@ -363,8 +362,11 @@ step_into() {
         shot "$SCREEN"
         if "$@"; then
             wait_still
-            note "ok: $what"
-            return 0
+            cp "$STILL" "$SCREEN"
+            if "$@"; then
+                note "ok: $what"
+                return 0
+            fi
         fi
         within "$t0" 15 || break
         read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$SCREEN")
@@ -378,6 +380,8 @@ step_into() {
     cp "$SCREEN" "$WORK/not-shown-${what//[^A-Za-z0-9]/_}.png"
     fail "$what: not shown within 15 s of $presses presses of $key (step-before.png, not-shown-${what//[^A-Za-z0-9]/_}.png)"
 }
+# For step_into: the view shows another place, no move of the view before the step.
+elsewhere() { [ "$(python3 "$TILES" moved "$WORK/step-before.png" "$SCREEN" | cut -d' ' -f1)" = "?" ]; }
 
 # Places of the first game, told by which tiles of $SCREEN show the same block. The start: the
 # town two tiles above the player's tile, grass between. Brightwater's arrival square: the
