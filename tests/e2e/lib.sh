@@ -128,9 +128,16 @@ press() {
     sleep "${2:-0.5}"
 }
 
-# A screenshot of the game's window as PNG.
+# A screenshot of the game's window as PNG, with its pixels also as raw RGB in $1.rgb for
+# tiles.py (which then need not decode the PNG again).
 shot() {
-    timeout 10 xwd -id "$GAME_WINDOW" -silent | timeout 10 /usr/bin/convert xwd:- "$1"
+    timeout 10 xwd -id "$GAME_WINDOW" -silent |
+        timeout 10 /usr/bin/convert xwd:- -write "$1" -depth 8 "rgb:$1.rgb"
+}
+# copy_shot FROM TO: a screenshot copied with its raw pixels.
+copy_shot() {
+    cp "$1" "$2"
+    if [ -f "$1.rgb" ]; then cp "$1.rgb" "$2.rgb"; else rm -f "$2.rgb"; fi
 }
 
 # Number of pixels of colour (r,g,b) in the w x h box at (x, y) of a PNG.
@@ -214,7 +221,7 @@ wait_colour() {
     local png=$1 limit=$2 what=$3 min=$4
     shift 4
     wait_for "$what" "$limit" has_colour "$min" "$@"
-    cp "$SCREEN" "$png"
+    copy_shot "$SCREEN" "$png"
 }
 # has_colour MIN X Y W H R G B: the box of $SCREEN holds at least MIN pixels of the colour.
 has_colour() { [ "$(count_colour "$SCREEN" "$2" "$3" "$4" "$5" "$6" "$7" "$8")" -ge "$1" ]; }
@@ -271,7 +278,7 @@ wait_still() {
         shot "$STILL"
         [ "$(python3 "$TILES" still "$WORK/still-a.png" "$STILL")" = 1 ] && return 0
         within "$t0" "$limit" || fail "the view did not come to rest within $limit s (still-a.png, still.png)"
-        cp "$STILL" "$WORK/still-a.png"
+        copy_shot "$STILL" "$WORK/still-a.png"
     done
 }
 
@@ -296,7 +303,7 @@ see_step() {
     local key=$1 what=$2 want=${3:+$3 $4} presses=1 t0 pressed a b share
     [ -n "$want" ] || want=$(step_move "$key")
     wait_still
-    cp "$STILL" "$WORK/step-before.png"
+    copy_shot "$STILL" "$WORK/step-before.png"
     step_press "$key"
     t0=$(now)
     pressed=$t0
@@ -329,7 +336,7 @@ see_step() {
 see_no_step() {
     local key=$1 what=$2 t0 a b share
     wait_still
-    cp "$STILL" "$WORK/step-before.png"
+    copy_shot "$STILL" "$WORK/step-before.png"
     step_press "$key"
     t0=$(now)
     while within "$t0" 1.5; do
@@ -353,7 +360,7 @@ step_into() {
     local key=$1 what=$2 presses=1 pressed t0 a b share
     shift 2
     wait_still
-    cp "$STILL" "$WORK/step-before.png"
+    copy_shot "$STILL" "$WORK/step-before.png"
     step_press "$key"
     t0=$(now)
     pressed=$t0
@@ -362,7 +369,7 @@ step_into() {
         shot "$SCREEN"
         if "$@"; then
             wait_still
-            cp "$STILL" "$SCREEN"
+            copy_shot "$STILL" "$SCREEN"
             if "$@"; then
                 note "ok: $what"
                 return 0
@@ -389,6 +396,26 @@ elsewhere() { [ "$(python3 "$TILES" moved "$WORK/step-before.png" "$SCREEN" | cu
 at_start() { python3 "$TILES" tiles "$SCREEN" 10,5=9,5 10,4!10,5; }
 at_town_arrival() {
     python3 "$TILES" tiles "$SCREEN" 7,8=8,8 8,8=13,8 13,8=14,8 7,9=14,9 7,8!7,9 7,8!7,7
+}
+
+# view_like BEFORE MIN_SHARE MIN_TILES LATER...: screenshots for up to 5 s (and at least ten)
+# until the view is alike BEFORE on at least MIN_SHARE of at least MIN_TILES still tiles (see
+# tiles.py same: LATER screenshots of BEFORE's moment mark the tiles that change by themselves;
+# animated water that shows another phase comes round to BEFORE's). The figures of the last
+# screenshot ($SCREEN) in ALIKE and ALIKE_TILES; fails (returns 1) when none was alike.
+view_like() {
+    local before=$1 min=$2 tiles=$3 t0 n=0
+    shift 3
+    t0=$(now)
+    while :; do
+        shot "$SCREEN"
+        n=$((n + 1))
+        read -r ALIKE ALIKE_TILES < <(python3 "$TILES" same "$before" "$SCREEN" "$@")
+        awk -v a="$ALIKE" -v m="$min" -v t="$ALIKE_TILES" -v mt="$tiles" 'BEGIN { exit !(a >= m && t >= mt) }' &&
+            return 0
+        { [ "$n" -lt 10 ] || within "$t0" 5; } || return 1
+        sleep 0.2
+    done
 }
 
 # see_steps KEY COUNT WHAT: COUNT steps, each seen.
@@ -478,7 +505,7 @@ open_status() {
     press_until m "main menu on Status" 5 main_menu_shown
     press_until Return "status member list" 5 has_colour 20 400 120 80 8 255 255 255
     press_until Return "status page" 5 has_colour 40 200 80 80 8 255 255 255
-    cp "$SCREEN" "$1"
+    copy_shot "$SCREEN" "$1"
 }
 
 # A press and the wait after it (0.6 s unless given).

@@ -58,8 +58,9 @@ to_title
 press_until Down "Load Game highlighted" 5 title_on_load_game
 press_until Return "the saved game" 15 in_field
 wait_still
-cp "$STILL" "$WORK/after.png"
-read -r alike still < <(python3 "$TILES" same "$WORK/before.png" "$WORK/after.png" "$WORK/before2.png" "$WORK/before3.png")
+view_like "$WORK/before.png" 0.98 150 "$WORK/before2.png" "$WORK/before3.png" || true
+copy_shot "$SCREEN" "$WORK/after.png"
+alike=$ALIKE still=$ALIKE_TILES
 read -r alike_start _ < <(python3 "$TILES" same "$WORK/before.png" "$WORK/start.png" "$WORK/before2.png" "$WORK/before3.png")
 python3 -c "import sys; sys.exit(0 if $alike >= 0.98 and $still >= 150 else 1)" ||
     fail "after Load Game only $alike of $still still tiles are as they were at the save"

@@ -66,8 +66,9 @@ to_title
 press_until Down "Load Game highlighted" 5 title_on_load_game
 press_until Return "the saved game" 15 in_field
 wait_still
-cp "$STILL" "$WORK/after.png"
-read -r alike still < <(python3 "$TILES" same "$WORK/before.png" "$WORK/after.png" "$WORK/before2.png" "$WORK/before3.png")
+view_like "$WORK/before.png" 0.95 120 "$WORK/before2.png" "$WORK/before3.png" || true
+copy_shot "$SCREEN" "$WORK/after.png"
+alike=$ALIKE still=$ALIKE_TILES
 python3 -c "import sys; sys.exit(0 if $alike >= 0.95 and $still >= 120 else 1)" ||
     fail "after Load Game only $alike of $still still tiles are as they were at the save"
 note "ok: after Load Game the player stands at the priest ($alike of $still tiles alike)"

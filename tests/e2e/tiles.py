@@ -17,6 +17,7 @@
 #   level SHOT             the developer level the overlay shows, "0" without the overlay
 #   place SAVE [SG]        size, map and position of world record 1 of a save, [game 1's start
 #                          from SG,] and the party size
+import os
 import subprocess
 import sys
 
@@ -52,7 +53,14 @@ GLYPHS = {
 WIDTH, HEIGHT = 640, 480
 
 
+# The pixels of a screenshot as RGB bytes: from the raw copy that lib.sh's shot writes beside
+# it, when that is as new as the PNG, else decoded from the PNG.
 def load(path):
+    raw = path + '.rgb'
+    if os.path.exists(raw) and os.path.getmtime(raw) >= os.path.getmtime(path):
+        data = open(raw, 'rb').read()
+        if len(data) == WIDTH * HEIGHT * 3:
+            return data
     return subprocess.run(['/usr/bin/convert', path, '-depth', '8', 'rgb:-'],
                           check=True, capture_output=True).stdout
 
