@@ -443,8 +443,11 @@ title_on_load_game() { has_colour 40 270 377 72 8 255 255 255; }
 difficulty_shown() { has_colour 40 270 362 48 8 255 255 255; }
 story_shown() { ! in_field && has_colour 100 0 240 640 240 255 255 255; }
 
+# The Confirm key of the mode screens below (the settings may give it another key).
+CONFIRM_KEY=Return
 # Waits for the game selection (the window shows its first picture).
-wait_selection() { wait_for "the game selection" 20 game_chosen 1; }
+selection_shown() { game_chosen 1 || game_chosen 2 || game_chosen 3; }
+wait_selection() { wait_for "the game selection" 20 selection_shown; }
 # choose_game N: the cursor of the game selection onto game N.
 choose_game() {
     wait_selection
@@ -453,23 +456,21 @@ choose_game() {
 }
 # The selection screen to the title of the chosen game.
 to_title() {
-    wait_for "the game selection" 20 selection_shown
-    press_until Return "the title" 10 title_on_new_game
+    wait_selection
+    press_until "$CONFIRM_KEY" "the title" 10 title_on_new_game
 }
-selection_shown() { game_chosen 1 || game_chosen 2 || game_chosen 3; }
 # From the title: New Game, Normal, then Confirm through the story until play shows.
 start_play() {
-    press_until Return "the difficulty list" 10 difficulty_shown
-    press_until Return "the story" 10 story_shown
+    press_until "$CONFIRM_KEY" "the difficulty list" 10 difficulty_shown
+    press_until "$CONFIRM_KEY" "the story" 10 story_shown
     press_story_to_field
 }
 # Confirm on the story until the field shows (the story scrolls, so every press is looked at
 # for 4 s before the next).
 press_story_to_field() {
-    local k
+    local k t0
     for k in 1 2 3 4 5; do
-        press Return 0.1
-        local t0
+        press "$CONFIRM_KEY" 0.1
         t0=$(now)
         while within "$t0" 4; do
             shot "$SCREEN"
@@ -507,6 +508,25 @@ open_status() {
     press_until Return "status page" 5 has_colour 40 200 80 80 8 255 255 255
     copy_shot "$SCREEN" "$1"
 }
+
+# The field menu closed by Cancel, one level at a time: each press is seen to change the
+# screen, until neither the main menu, its member list nor the status page shows.
+menu_closed() {
+    lacks_colour 310 125 48 8 255 255 255 && lacks_colour 400 120 80 8 255 255 255 &&
+        lacks_colour 200 80 80 8 255 255 255
+}
+close_menu() {
+    local k
+    for k in 1 2 3 4 5; do
+        shot "$SCREEN"
+        menu_closed && return 0
+        copy_shot "$SCREEN" "$WORK/menu-open.png"
+        press x 0.2
+        wait_for "a menu level closed by Cancel" 5 screen_differs "$WORK/menu-open.png"
+    done
+    fail "the field menu did not close"
+}
+screen_differs() { ! python3 "$TILES" identical "$1" "$SCREEN"; }
 
 # A press and the wait after it (0.6 s unless given).
 hold() { press "$1" "${2:-0.6}"; }
