@@ -130,9 +130,16 @@ press() {
 
 # A screenshot of the game's window as PNG, with its pixels also as raw RGB in $1.rgb for
 # tiles.py (which then need not decode the PNG again).
+# A window that is not mapped yet (just created, on a busy machine) gives no picture: the
+# screenshot is tried again for up to 5 s.
 shot() {
-    timeout 10 xwd -id "$GAME_WINDOW" -silent |
-        timeout 10 /usr/bin/convert xwd:- -write "$1" -depth 8 "rgb:$1.rgb"
+    local t0
+    t0=$(now)
+    until timeout 10 xwd -id "$GAME_WINDOW" -silent >"$WORK/shot.xwd" 2>"$WORK/shot.err" &&
+        timeout 10 /usr/bin/convert "xwd:$WORK/shot.xwd" -write "$1" -depth 8 "rgb:$1.rgb"; do
+        within "$t0" 5 || fail "no screenshot of window $GAME_WINDOW: $(head -n1 "$WORK/shot.err")"
+        sleep 0.1
+    done
 }
 # copy_shot FROM TO: a screenshot copied with its raw pixels.
 copy_shot() {
@@ -242,20 +249,22 @@ in_field() { [ "$(colours)" -gt 8 ]; }
 
 # press_until KEY WHAT LIMIT CHECK...: presses KEY and waits up to LIMIT seconds for CHECK on
 # the screen; when the screen stayed exactly as it was before the press (the press was not
-# taken), presses again, up to three times in all. The check counts only on a screen that
-# differs from the one before the press. A press that changed the screen is never
-# repeated, so a slow screen cannot take it twice.
+# taken), presses again, up to three times in all. A press that changed the screen is never
+# repeated, so a slow screen cannot take it twice. CHECK must not hold before the press (else
+# it could not tell that the press acted): that fails at once.
 press_until() {
     local key=$1 what=$2 limit=$3 try t0
     shift 3
     shot "$WORK/before-press.png"
+    copy_shot "$WORK/before-press.png" "$SCREEN"
+    ! "$@" || fail "$what: shown already before $key was pressed (before-press.png)"
     for try in 1 2 3; do
         press "$key" 0.2
         t0=$(now)
         while :; do
             kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for $what"
             shot "$SCREEN"
-            "$@" && ! python3 "$TILES" identical "$WORK/before-press.png" "$SCREEN" && return 0
+            "$@" && return 0
             within "$t0" "$limit" || break
             sleep 0.1
         done
@@ -265,6 +274,9 @@ press_until() {
     cp "$SCREEN" "$kept"
     fail "$what: not shown after $try presses of $key (the screen is $(basename "$kept"))"
 }
+# press_seen KEY WHAT: presses KEY until the screen changes (see press_until).
+press_seen() { press_until "$1" "$2" 5 screen_differs "$WORK/before-press.png"; }
+screen_differs() { ! python3 "$TILES" identical "$1" "$SCREEN"; }
 
 # wait_still [LIMIT]: screenshots until two in a row show the view unmoved (no step sliding);
 # the later one is left in $STILL.
@@ -300,13 +312,10 @@ step_move() {
 # for a moment) gets the press again, up to three times; any other move fails at once. The
 # screenshots before and after are step-before.png and step-after.png.
 see_step() {
-    local key=$1 what=$2 want=${3:+$3 $4} presses=1 t0 pressed a b share
+    local key=$1 what=$2 want=${3:+$3 $4} t0 a b share
     [ -n "$want" ] || want=$(step_move "$key")
-    wait_still
-    copy_shot "$STILL" "$WORK/step-before.png"
-    step_press "$key"
+    step_start "$key"
     t0=$(now)
-    pressed=$t0
     while :; do
         kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
         shot "$WORK/step-after.png"
@@ -319,15 +328,29 @@ see_step() {
                 fail "$what: after $key the view matches no move of a whole tile (share ${b}; step-before.png, step-after.png)"
         elif [ "$a $b" != "0 0" ]; then
             fail "$what: after $key the view moved by ($a, $b) tiles, not ($want) (step-before.png, step-after.png)"
-        elif ! within "$pressed" 4; then
-            [ "$presses" -lt 3 ] ||
-                fail "$what: $key pressed $presses times, the view stayed where it was (step-before.png, step-after.png)"
-            step_press "$key"
-            presses=$((presses + 1))
-            pressed=$(now)
+        else
+            step_again "$key" ||
+                fail "$what: $key pressed $STEP_PRESSES times, the view stayed where it was (step-before.png, step-after.png)"
         fi
         sleep 0.1
     done
+}
+# step_start KEY: the first press of a step, from a view at rest (kept as step-before.png).
+# step_again KEY: presses KEY again when its last press is 4 s old (and the view unmoved, the
+# caller has seen); false after three presses.
+step_start() {
+    wait_still
+    copy_shot "$STILL" "$WORK/step-before.png"
+    step_press "$1"
+    STEP_PRESSES=1
+    STEP_PRESSED=$(now)
+}
+step_again() {
+    within "$STEP_PRESSED" 4 && return 0
+    [ "$STEP_PRESSES" -lt 3 ] || return 1
+    step_press "$1"
+    STEP_PRESSES=$((STEP_PRESSES + 1))
+    STEP_PRESSED=$(now)
 }
 
 # see_no_step KEY WHAT: a step refused (a wall, someone in the way, a window open): from a view
@@ -357,13 +380,10 @@ see_no_step() {
 # CHECK holds on $SCREEN with the view at rest, for at most 15 s; pressed again while the view
 # stays unmoved for 4 s, up to three times. The view before is step-before.png.
 step_into() {
-    local key=$1 what=$2 presses=1 pressed t0 a b share
+    local key=$1 what=$2 t0 a b share
     shift 2
-    wait_still
-    copy_shot "$STILL" "$WORK/step-before.png"
-    step_press "$key"
+    step_start "$key"
     t0=$(now)
-    pressed=$t0
     while :; do
         kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
         shot "$SCREEN"
@@ -377,15 +397,11 @@ step_into() {
         fi
         within "$t0" 15 || break
         read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$SCREEN")
-        if [ "$a $b" = "0 0" ] && ! within "$pressed" 4 && [ "$presses" -lt 3 ]; then
-            step_press "$key"
-            presses=$((presses + 1))
-            pressed=$(now)
-        fi
+        [ "$a $b" = "0 0" ] && { step_again "$key" || true; }
         sleep 0.1
     done
     cp "$SCREEN" "$WORK/not-shown-${what//[^A-Za-z0-9]/_}.png"
-    fail "$what: not shown within 15 s of $presses presses of $key (step-before.png, not-shown-${what//[^A-Za-z0-9]/_}.png)"
+    fail "$what: not shown within 15 s of $STEP_PRESSES presses of $key (step-before.png, not-shown-${what//[^A-Za-z0-9]/_}.png)"
 }
 # For step_into: the view shows another place, no move of the view before the step.
 elsewhere() { [ "$(python3 "$TILES" moved "$WORK/step-before.png" "$SCREEN" | cut -d' ' -f1)" = "?" ]; }
@@ -418,18 +434,40 @@ view_like() {
     done
 }
 
+# From the start of the first game up into Brightwater, at its arrival square.
+to_town() {
+    see_steps Up 2 "up to the town"
+    step_into Up "into Brightwater, at its arrival square" at_town_arrival
+}
+
+# From the game selection: the title, Load Game, and the saved game's field at rest.
+load_game() {
+    to_title
+    press_until Down "Load Game highlighted" 5 title_on_load_game
+    press_until Return "the saved game" 15 loaded_field
+    wait_still
+}
+loaded_field() { in_field && ! title_on_load_game; }
+
 # see_steps KEY COUNT WHAT: COUNT steps, each seen.
 see_steps() {
     local k
     for k in $(seq "$2"); do see_step "$1" "$3 ($k of $2)"; done
 }
 
-# The sample game on a private display, windowed and silent, up to its window.
-start_windowed_game() {
+# A private display and a fresh copy of the sample game, windowed and silent; with
+# "developer", in developer mode (its levels, keys and overlay).
+windowed_game_dir() {
     start_xvfb
     make_game_dir
     set_audio_off 1
     set_windowed_mode 1
+    if [ "${1:-}" = developer ]; then : > "$WORK/game/ZQMode"; fi
+}
+
+# The sample game on a private display, windowed and silent, up to its window.
+start_windowed_game() {
+    windowed_game_dir
     start_game "$@"
     wait_window 20
 }
@@ -526,7 +564,6 @@ close_menu() {
     done
     fail "the field menu did not close"
 }
-screen_differs() { ! python3 "$TILES" identical "$1" "$SCREEN"; }
 
 # A press and the wait after it (0.6 s unless given).
 hold() { press "$1" "${2:-0.6}"; }

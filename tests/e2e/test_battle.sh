@@ -39,7 +39,7 @@ done
 [ "$in_battle" = 1 ] || fail "no battle started within 200 steps"
 note "a battle started after $step steps"
 cp "$SCREEN" "$WORK/opening.png"
-press_until Return "the battle going on after its opening line" 5 true
+press_seen Return "the battle going on after its opening line"
 
 # Attack whenever the hero's command window (the hero's name in cyan) is up, until the
 # victory result shows its three lines: slain, experience and gold.

@@ -9,11 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"  # developer mode, for level 1 (a battle on every step)
+windowed_game_dir developer  # developer mode, for level 1 (a battle on every step)
 
 # The white (or cyan) pixels of boxes of a screenshot, compared as glyph masks.
 cat > "$WORK/glyphs.py" <<'EOF'
@@ -75,14 +71,14 @@ to_magic() {
     for i in 1 2 3 4; do
         shot "$SCREEN"
         [ "$(chars "$SCREEN" 15 355)" -eq 6 ] && break
-        press_until Up "the cursor moved up" 5 true
+        press_seen Up "the cursor moved up"
     done
     for i in 1 2 3 4; do
         shot "$SCREEN"
         case "$(chars "$SCREEN" 15 355)" in
             5) return 0 ;;
-            6) press_until Down "the cursor moved down" 5 true ;;
-            *) press_until Up "the cursor moved up" 5 true ;;
+            6) press_seen Down "the cursor moved down" ;;
+            *) press_seen Up "the cursor moved up" ;;
         esac
     done
     fail "the cursor did not reach Magic"
@@ -106,7 +102,7 @@ opening_on_screen() { [ "$(lit "$SCREEN" 145 335 200 8 white)" -gt 40 ]; }
 step_press Left
 wait_for "the battle's opening on the first step" 15 opening_on_screen
 cp "$SCREEN" "$WORK/opening.png"
-press_until Return "the battle going on after its opening line" 5 true
+press_seen Return "the battle going on after its opening line"
 
 # Her first turn: Magic (the second command), the spell list on its first spell, Heal.
 wait_for "the heroine's first turn" 30 her_turn
@@ -119,7 +115,7 @@ heal=$(mask "$WORK/list_heal.png" 15 415 32 8 white)
 [ "$(lit "$WORK/list_heal.png" 15 415 32 8 white)" -gt 20 ] || fail "no spell in the spell window"
 
 # Heal on herself (the ally cursor starts on her): "<name> casts Heal." and "<name> regains...".
-press_until Return "the ally cursor for Heal" 5 true
+press_seen Return "the ally cursor for Heal"
 press Return 0.2
 heal_shown() {
     [ "$(mask "$SCREEN" 233 335 32 8 white)" = "$heal" ] &&
@@ -141,7 +137,7 @@ not_heal() { [ "$(mask "$SCREEN" 15 415 32 8 white)" != "$heal" ]; }
 press_until Down "the second spell" 5 not_heal
 cp "$SCREEN" "$WORK/list_fire.png"
 fire=$(mask "$WORK/list_fire.png" 15 415 32 8 white)
-press_until Return "the monster cursor for Fire" 5 true
+press_seen Return "the monster cursor for Fire"
 press Return 0.2
 fire_shown() {
     [ "$(mask "$SCREEN" 233 335 32 8 white)" = "$fire" ] &&

@@ -9,11 +9,7 @@ require xdotool xwd /usr/bin/convert python3
 TOOL_BIN=$BINARY_DIR/LNFConfig
 [ -x "$TOOL_BIN" ] || fail "$TOOL_BIN is not built"
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"  # developer level 3 keeps random battles away from the walk
+windowed_game_dir developer  # developer level 3 keeps random battles away from the walk
 
 TOOL_PID=""
 stop_tool() {

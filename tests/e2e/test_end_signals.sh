@@ -14,10 +14,7 @@ expect_clean_end() {
     note "$what: SIG$signal ends the game, exit code 0"
 }
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
+windowed_game_dir
 
 start_game
 wait_window 20

@@ -101,10 +101,12 @@ to_items() {
     for k in 1 2 3; do cursor_key Down "the next label of the main menu" 300 125 64 8; done
 }
 to_items
-# "Items" alone leaves x 300..314 of the label window empty.
+# "Items" alone leaves x 300..314 of the label window empty. The item list's rows start at x 243,
+# left of the label window.
+item_list_shown() { has_colour 20 243 126 48 8 255 255 255; }
 wait_colour "$WORK/menu_items.png" 5 "Items" 30 315 125 40 8 255 255 255
 expect_no_colour "the label is Items" "$WORK/menu_items.png" 300 125 15 8 255 255 255
-press_until Return "the item list" 5 has_colour 40 243 126 120 8 255 255 255
+press_until Return "the item list" 5 item_list_shown
 cp "$SCREEN" "$WORK/items1.png"
 cursor_key Down "the cursor moved to the next item held" 243 126 160 8
 cp "$SCREEN" "$WORK/potion.png"
@@ -113,7 +115,7 @@ cp "$SCREEN" "$WORK/target.png"
 # The result page waits for a button, which closes the menu.
 press_until Return "the Potion's result" 5 has_colour 40 145 335 200 8 255 255 255
 cp "$SCREEN" "$WORK/result.png"
-press_until Return "the menu closed after the result" 5 lacks_colour 400 120 80 8 255 255 255
+press_until Return "the result closed with the menu" 5 lacks_colour 145 335 200 8 255 255 255
 cp "$SCREEN" "$WORK/after_use.png"
 expect_no_colour "the menu closed after the result" "$WORK/after_use.png" 400 120 80 8 255 255 255
 
@@ -129,7 +131,7 @@ cp "$SCREEN" "$WORK/menu3.png"
 to_items
 cp "$SCREEN" "$WORK/menu_items2.png"
 expect_no_colour "the label is Items again" "$WORK/menu_items2.png" 300 125 15 8 255 255 255
-press_until Return "the item list again" 5 has_colour 40 243 126 120 8 255 255 255
+press_until Return "the item list again" 5 item_list_shown
 cp "$SCREEN" "$WORK/items2.png"
 expect_same "the list opens on the same first item" "$WORK/items1.png" "$WORK/items2.png" 243 126 160 8
 cursor_key Down "the cursor moved to the next item" 243 126 160 8

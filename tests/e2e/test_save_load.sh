@@ -12,11 +12,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"
+windowed_game_dir developer
 save="$WORK/game/LNFData/LNFT1.sav"
 
 start_game
@@ -54,10 +50,7 @@ sleep 7  # the jingle; the exit question below is waited for all the same
 quit_game
 start_game
 wait_window 20
-to_title
-press_until Down "Load Game highlighted" 5 title_on_load_game
-press_until Return "the saved game" 15 in_field
-wait_still
+load_game
 view_like "$WORK/before.png" 0.98 150 "$WORK/before2.png" "$WORK/before3.png" || true
 copy_shot "$SCREEN" "$WORK/after.png"
 alike=$ALIKE still=$ALIKE_TILES

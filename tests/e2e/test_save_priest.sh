@@ -11,11 +11,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"
+windowed_game_dir developer
 save="$WORK/game/LNFData/LNFT1.sav"
 
 white_at() { has_colour 3 "$1" "$3" $(($2 - $1)) 8 255 255 255; }
@@ -29,9 +25,7 @@ developer_level_3
 
 # The town lies three tiles up; its arrival square is in the gap of the south wall, and the
 # chapel's priest stands four tiles up and one to the left of it.
-one_step Up
-one_step Up
-step_into Up "into the town" at_town_arrival
+to_town
 for _ in 1 2 3 4; do one_step Up; done
 see_no_step Left "the priest stops the step (the player faces her)"
 press_until Return "the priest's words" 5 white_at 145 340 335
@@ -62,10 +56,7 @@ quit_game
 
 start_game
 wait_window 20
-to_title
-press_until Down "Load Game highlighted" 5 title_on_load_game
-press_until Return "the saved game" 15 in_field
-wait_still
+load_game
 view_like "$WORK/before.png" 0.95 120 "$WORK/before2.png" "$WORK/before3.png" || true
 copy_shot "$SCREEN" "$WORK/after.png"
 alike=$ALIKE still=$ALIKE_TILES

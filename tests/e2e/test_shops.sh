@@ -16,11 +16,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"  # developer mode, for its save key (level 0: nothing else changes)
+windowed_game_dir developer  # developer mode, for its save key (level 0: nothing else changes)
 
 # expect_text WHAT X Y TEXT: the text is on the last screenshot at (x, y), in white.
 expect_text() {
@@ -38,7 +34,6 @@ confirm_text() {
     note "ok: $1: \"$4\""
 }
 no_message() { [ "$(text_at 145 335 10)" = "" ]; }
-moved_on() { true; }
 # gold: the amount in the gold window.
 gold() {
     local g
@@ -71,8 +66,7 @@ start_play
 wait_for "play two tiles below the town" 10 at_start
 
 # Up into Brightwater.
-see_steps Up 2 "up to the town"
-step_into Up "in Brightwater, at its arrival square" at_town_arrival
+to_town
 
 # Up to the south road, along it to the house by the road and up through its door.
 see_steps Up 4 "up to the south road"
@@ -89,7 +83,7 @@ expect_text "the gold of a new game" 8 412 "Gold: 200"
 expect_text "Buy and Sell" 535 337 "Buy"
 
 confirm_text "the buy list" 145 335 "What do you want to buy?"
-press_until Down "the cursor on the next item" 5 moved_on
+press_seen Down "the cursor on the next item"
 press_until Down "the bronze sword highlighted" 5 shows_text 145 55 "Bronze Sword"
 expect_text "the bronze sword highlighted" 145 55 "Bronze Sword"
 expect_text "its price" 400 55 "Gold: 120"
@@ -121,10 +115,7 @@ set_int32 "$save" 8082952 1
 set_int32 "$save" 8082960 0
 start_game
 wait_window 20
-to_title
-press_until Down "Load Game highlighted" 5 title_on_load_game
-press_until Return "the saved game" 15 in_field
-wait_still
+load_game
 status
 hurt=$HP_SHOWN hurt_mp=$MP_SHOWN
 [ "$hurt" = 1 ] && [ "$hurt_mp" = 0 ] || fail "after Load Game the hero shows HP $hurt and MP $hurt_mp, not 1 and 0"

@@ -7,16 +7,12 @@
 #
 # The checks read the message window along the foot of the screen: the white text of its lines
 # (x 145, line k at y 335 + 15 (k - 1)) and of the Yes/No box (x 535, y 337 and 358). Texts
-# of different lengths tell the speeches apart. Developer level 3 keeps random battles away on
+# of different lengths tell the speeches apart, and the start of the first line names them. Developer level 3 keeps random battles away on
 # the way into the town.
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"
+windowed_game_dir developer
 start_game
 wait_window 20
 
@@ -26,6 +22,8 @@ white_count() { count_colour "$SCREEN" "$1" "$3" $(($2 - $1)) 8 255 255 255; }
 has_white() { [ "$(white_count "$@")" -ge 3 ]; }
 no_white() { [ "$(white_count "$@")" -eq 0 ]; }
 holds() { eval "$1"; }
+# line1 TEXT: the first line of the message window starts with TEXT.
+line1() { shows_text 145 335 "$1"; }
 # see NAME WHAT CONDITION: screenshots until the condition (a shell expression over the checks
 # above) holds, for at most 5 s; the screenshot is kept as NAME.png.
 see() {
@@ -44,9 +42,7 @@ to_title
 start_play
 # Developer level 3, then into the town: its square lies three steps up from the start.
 developer_level_3
-one_step Up
-one_step Up
-step_into Up "into the town" at_town_arrival
+to_town
 see town "the town, no window open" 'no_white 145 400 335'
 
 # Noll stands two steps off the arrival square: up, left, then facing up. His first speech
@@ -54,21 +50,21 @@ see town "the town, no window open" 'no_white 145 400 335'
 one_step Up
 one_step Left
 see_no_step Up "Noll stops the step (the player faces him)"
-chain1='has_white 145 340 335 && has_white 145 300 350 && no_white 535 560 337'
-question='has_white 145 320 335 && no_white 535 560 337'
-question_yes='has_white 145 320 335 && has_white 535 560 337 && no_white 535 552 358'
+chain1='has_white 145 340 335 && has_white 145 300 350 && no_white 535 560 337 && line1 "Noll: Fine morning"'
+question='has_white 145 320 335 && no_white 535 560 337 && line1 "Noll: Shall I tell you"'
+question_yes='has_white 145 320 335 && has_white 535 560 337 && no_white 535 552 358 && line1 "Noll: Shall I tell you"'
 confirm chain1 "the first speech of Noll's chain" "$chain1"
 confirm question "Noll's question, read before it is asked" "$question"
 confirm question_yes "the question with Yes highlighted" "$question_yes"
 press_until Down "No highlighted" 5 holds 'has_white 535 552 358 && no_white 535 560 337'
 cp "$SCREEN" "$WORK/question_no.png"
-confirm answer_no "the answer to No, one line" 'has_white 145 340 335 && no_white 145 400 350'
+confirm answer_no "the answer to No, one line" 'has_white 145 340 335 && no_white 145 400 350 && line1 "Noll: Another time"'
 confirm closed1 "the talk ended" 'no_white 145 400 335'
 
 confirm chain2 "the first speech again" "$chain1"
 confirm question2 "the question again, read first" "$question"
 confirm question2_yes "the question again, Yes highlighted" "$question_yes"
-confirm answer_yes "the answer to Yes, two lines" 'has_white 145 440 335 && has_white 145 400 350'
+confirm answer_yes "the answer to Yes, two lines" 'has_white 145 440 335 && has_white 145 400 350 && line1 "Noll: Bones that walked"'
 confirm closed2 "the talk ended again" 'no_white 145 400 335'
 note "ok: a two-speech chain, and its question answered both ways"
 
@@ -76,8 +72,8 @@ note "ok: a two-speech chain, and its question answered both ways"
 one_step Down
 for _ in 1 2 3 4; do one_step Left; done
 see_no_step Up "the warden stops the step (the player faces him)"
-confirm warden "the warden's words" 'has_white 145 300 335'
-confirm gift "the warden gives the key" 'has_white 145 370 380'
+confirm warden "the warden's words" 'has_white 145 300 335 && line1 "Warden Brann: The old garden"'
+confirm gift "the warden gives the key" 'has_white 145 370 380 && line1 "Warden Brann: Take the cellar key"'
 confirm closed3 "the warden's talk ended" 'no_white 145 400 335'
 
 # The garden gate: two steps west, then facing it. "The door was unlocked and opened." is

@@ -12,11 +12,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"  # developer mode: level 3 below
+windowed_game_dir developer  # developer mode: level 3 below
 start_game
 wait_window 20
 
