@@ -13,9 +13,16 @@ windowed_game_dir developer  # developer mode, for level 1 (a battle on every st
 
 # The white (or cyan) pixels of boxes of a screenshot, compared as glyph masks.
 cat > "$WORK/glyphs.py" <<'EOF'
-import subprocess, sys
+import os, subprocess, sys
 
+# The pixels of a screenshot: from the raw copy beside it (see lib.sh's shot) when that is as
+# new as the PNG, else decoded from the PNG.
 def load(png):
+    raw = png + '.rgb'
+    if os.path.exists(raw) and os.path.getmtime(raw) >= os.path.getmtime(png):
+        data = open(raw, 'rb').read()
+        if len(data) == 640 * 480 * 3:
+            return 640, data
     ppm = subprocess.run(['/usr/bin/convert', png, 'ppm:-'], capture_output=True, check=True).stdout
     fields, pos = [], 0
     while len(fields) < 4:
@@ -41,10 +48,12 @@ def mask(img, x, y, w, h, colour):
 WHITE, CYAN = (255, 255, 255), (0, 255, 255)
 cmd = sys.argv[1]
 if cmd == 'mask':
-    # mask PNG X Y W H white|cyan: the box's pixels of that colour, as a string of 0 and 1
+    # mask PNG X Y W H white|cyan [X Y W H white|cyan ...]: each box's pixels of that colour,
+    # as a string of 0 and 1, one line a box
     img = load(sys.argv[2])
-    x, y, w, h = map(int, sys.argv[3:7])
-    print(mask(img, x, y, w, h, WHITE if sys.argv[7] == 'white' else CYAN))
+    for k in range(3, len(sys.argv), 5):
+        x, y, w, h = map(int, sys.argv[k:k + 4])
+        print(mask(img, x, y, w, h, WHITE if sys.argv[k + 4] == 'white' else CYAN))
 elif cmd == 'chars':
     # chars PNG X Y: how many 8 x 8 cells of white text follow one another from (X, Y)
     img = load(sys.argv[2])
@@ -115,14 +124,14 @@ heal=$(mask "$WORK/list_heal.png" 15 415 32 8 white)
 [ "$(lit "$WORK/list_heal.png" 15 415 32 8 white)" -gt 20 ] || fail "no spell in the spell window"
 
 # Heal on herself (the ally cursor starts on her): "<name> casts Heal." and "<name> regains...".
-press_seen Return "the ally cursor for Heal"
-press Return 0.2
+# The target cursor: the spell window closes and a small arrow points at the target.
+no_spell_list() { ! spell_list; }
+press_until Return "the ally cursor for Heal" 5 no_spell_list
 heal_shown() {
-    [ "$(mask "$SCREEN" 233 335 32 8 white)" = "$heal" ] &&
-        [ "$(mask "$SCREEN" 145 335 32 8 white)" = "$name" ] &&
-        [ "$(mask "$SCREEN" 145 345 32 8 white)" = "$name" ]
+    [ "$(mask "$SCREEN" 233 335 32 8 white 145 335 32 8 white 145 345 32 8 white | tr '\n' ' ')" = \
+        "$heal $name $name " ]
 }
-wait_for "the Heal result" 10 heal_shown
+press_until Return "the Heal result" 10 heal_shown
 cp "$SCREEN" "$WORK/heal_result.png"
 note "ok: Heal cast on the heroine, its result names her"
 
@@ -137,14 +146,12 @@ not_heal() { [ "$(mask "$SCREEN" 15 415 32 8 white)" != "$heal" ]; }
 press_until Down "the second spell" 5 not_heal
 cp "$SCREEN" "$WORK/list_fire.png"
 fire=$(mask "$WORK/list_fire.png" 15 415 32 8 white)
-press_seen Return "the monster cursor for Fire"
-press Return 0.2
+press_until Return "the monster cursor for Fire" 5 no_spell_list
 fire_shown() {
-    [ "$(mask "$SCREEN" 233 335 32 8 white)" = "$fire" ] &&
-        [ "$(mask "$SCREEN" 145 335 32 8 white)" = "$name" ] &&
+    [ "$(mask "$SCREEN" 233 335 32 8 white 145 335 32 8 white | tr '\n' ' ')" = "$fire $name " ] &&
         [ "$(lit "$SCREEN" 145 345 200 8 white)" -gt 40 ]
 }
-wait_for "the Fire result" 10 fire_shown
+press_until Return "the Fire result" 10 fire_shown
 cp "$SCREEN" "$WORK/fire_result.png"
 note "ok: Fire cast on a monster, its result shown"
 
