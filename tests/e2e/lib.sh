@@ -567,8 +567,11 @@ close_menu() {
 
 # A press and the wait after it (0.6 s unless given).
 hold() { press "$1" "${2:-0.6}"; }
-# A short press of a developer key.
-dev_tap() { xdotool keydown "$1" sleep 0.04 keyup "$1"; }
+# A short press of a developer key, then 0.4 s.
+dev_tap() {
+    xdotool keydown "$1" sleep 0.04 keyup "$1"
+    sleep 0.4
+}
 # The developer level the overlay shows (0: no overlay).
 developer_level() { python3 "$TILES" level "$SCREEN"; }
 # developer_level_to N: F1 until the overlay shows level N. F1 acts on every poll that finds it
