@@ -269,6 +269,7 @@ press_until() {
             sleep 0.1
         done
         python3 "$TILES" identical "$WORK/before-press.png" "$SCREEN" || break
+        [ "$try" -lt 3 ] && note "again: $key for $what (the screen stayed as it was)"
     done
     local kept="$WORK/not-shown-${what//[^A-Za-z0-9]/_}.png"
     cp "$SCREEN" "$kept"
@@ -348,6 +349,7 @@ step_start() {
 step_again() {
     within "$STEP_PRESSED" 4 && return 0
     [ "$STEP_PRESSES" -lt 3 ] || return 1
+    note "again: $1 (the view stayed unmoved for 4 s)"
     step_press "$1"
     STEP_PRESSES=$((STEP_PRESSES + 1))
     STEP_PRESSED=$(now)
