@@ -48,11 +48,13 @@ require_game() {
     [ -d "$SAMPLE" ] || fail "$SAMPLE is missing: build the target sample_data"
 }
 
-# A private display of 640x480 at 16 bits; DISPLAY is set to it.
+# A private display of 640x480 at 16 bits; DISPLAY is set to it. It serves the runs of a test in
+# turn: without -noreset it resets when the last client leaves, and a program starting in that
+# moment finds no server.
 start_xvfb() {
     require Xvfb
     rm -f "$WORK/display"
-    Xvfb -displayfd 3 -screen 0 640x480x16 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 640x480x16 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
     local i
     for i in $(seq 100); do
