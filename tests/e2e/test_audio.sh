@@ -63,13 +63,12 @@ AUDIO_ENV=(ALLEGRO="$WORK/allegro" ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$
 # RMS amplitude of a WAV from 0.3 s to 2.3 s.
 rms() { sox "$1" -n trim 0.3 2 stat 2>&1 | awk '/RMS +amplitude/ {print $3}'; }
 
+# The title tune plays for 3 s of the game selection, then the game is quit.
 run_and_quit() {
     wait_window 20
+    wait_selection
     sleep 3
-    press Escape 0.3
-    press y 0.2
-    wait_exit 10
-    [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+    quit_game
 }
 
 start_xvfb
@@ -92,14 +91,11 @@ set_windowed_mode 1
 rm "$WORK/game/LNFData/Music.dat" "$WORK/game/LNFData/Sound.dat"
 start_game "${AUDIO_ENV[@]}" AUDIO_OUT="$WORK/off.wav"
 wait_window 20
-sleep 1.5
-shot "$WORK/select.png"
+wait_selection
+copy_shot "$SCREEN" "$WORK/select.png"
 expect_colour "game selection with audio off" "$WORK/select.png" 60 220 200 104 8 255 0 0
-sleep 1.5
-press Escape 0.3
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "audio off: exit code $GAME_RC"
+sleep 1.5  # time in which a sound would be written
+quit_game
 if [ -s "$WORK/off.wav" ]; then
     level=$(rms "$WORK/off.wav")
     awk -v l="$level" 'BEGIN { exit !(l < 0.001) }' || fail "sound with audio off (RMS $level)"

@@ -58,9 +58,6 @@ set_audio_off 1
 set_windowed_mode 7
 start_game
 wait_window 20
-sleep 1
-press Escape 0.3
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "window mode 7: exit code $GAME_RC"
+wait_selection
+quit_game
 note "window mode 7: a window, exit code 0"

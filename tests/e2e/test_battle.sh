@@ -12,30 +12,34 @@ keep_shots_on_failure battle
 white() { count_colour "$1" "$2" "$3" "$4" 8 255 255 255; }
 
 start_windowed_game
-sleep 1.5
 
 # Game 1, New Game, the first difficulty, then Confirm through the story into the field.
 enter_field
 open_status "$WORK/status_before.png"
-press x 0.6
-press x 0.6
+close_menu
 
 # Walk back and forth on the grass east of the start until the opening line of a battle shows
-# in the message window ("You come across a ...").
+# in the message window ("You come across a ..."). Each press is followed by screenshots until
+# the view is at rest again or the battle shows.
+battle_opening() { [ "$(white "$SCREEN" 145 335 200)" -ge 30 ] && [ "$(white "$SCREEN" 110 10 40)" -ge 10 ]; }
+at_rest_or_battle() {
+    battle_opening || [ "$(python3 "$TILES" still "$WORK/walk.png" "$SCREEN")" = 1 ]
+}
 in_battle=0
 for step in $(seq 1 200); do
-    if [ $((step % 4)) -lt 2 ]; then press Right 0.25; else press Left 0.25; fi
+    if [ $((step % 4)) -lt 2 ]; then step_press Right; else step_press Left; fi
+    sleep 0.2
     shot "$WORK/walk.png"
-    if [ "$(white "$WORK/walk.png" 145 335 200)" -ge 30 ] &&
-        [ "$(white "$WORK/walk.png" 110 10 40)" -ge 10 ]; then
+    wait_for "the view at rest after a step, or a battle" 10 at_rest_or_battle
+    if battle_opening; then
         in_battle=1
         break
     fi
 done
 [ "$in_battle" = 1 ] || fail "no battle started within 200 steps"
 note "a battle started after $step steps"
-cp "$WORK/walk.png" "$WORK/opening.png"
-press Return 0.5
+cp "$SCREEN" "$WORK/opening.png"
+press_seen Return "the battle going on after its opening line"
 
 # Attack whenever the hero's command window (the hero's name in cyan) is up, until the
 # victory result shows its three lines: slain, experience and gold.
@@ -76,12 +80,8 @@ open_status "$WORK/status_after.png"
 a=$(/usr/bin/convert "$WORK/status_before.png" -crop 160x8+200+395 +repage -depth 8 rgb:- | md5sum)
 b=$(/usr/bin/convert "$WORK/status_after.png" -crop 160x8+200+395 +repage -depth 8 rgb:- | md5sum)
 [ "$a" != "$b" ] || fail "the Exp line of the status page did not change"
-press x 0.6
-press x 0.6
+close_menu
 [ "${LNF_KEEP_SHOTS:-0}" = 1 ] && keep_shots
 # The game ends through its exit question, with exit code 0.
-press Escape 0.5
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
+quit_game
 note "PASS: battle won by attacking, experience on the status page"

@@ -9,17 +9,20 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"  # developer mode, for level 1 (a battle on every step)
+windowed_game_dir developer  # developer mode, for level 1 (a battle on every step)
 
 # The white (or cyan) pixels of boxes of a screenshot, compared as glyph masks.
 cat > "$WORK/glyphs.py" <<'EOF'
-import subprocess, sys
+import os, subprocess, sys
 
+# The pixels of a screenshot: from the raw copy beside it (see lib.sh's shot) when that is as
+# new as the PNG, else decoded from the PNG.
 def load(png):
+    raw = png + '.rgb'
+    if os.path.exists(raw) and os.path.getmtime(raw) >= os.path.getmtime(png):
+        data = open(raw, 'rb').read()
+        if len(data) == 640 * 480 * 3:
+            return 640, data
     ppm = subprocess.run(['/usr/bin/convert', png, 'ppm:-'], capture_output=True, check=True).stdout
     fields, pos = [], 0
     while len(fields) < 4:
@@ -45,10 +48,12 @@ def mask(img, x, y, w, h, colour):
 WHITE, CYAN = (255, 255, 255), (0, 255, 255)
 cmd = sys.argv[1]
 if cmd == 'mask':
-    # mask PNG X Y W H white|cyan: the box's pixels of that colour, as a string of 0 and 1
+    # mask PNG X Y W H white|cyan [X Y W H white|cyan ...]: each box's pixels of that colour,
+    # as a string of 0 and 1, one line a box
     img = load(sys.argv[2])
-    x, y, w, h = map(int, sys.argv[3:7])
-    print(mask(img, x, y, w, h, WHITE if sys.argv[7] == 'white' else CYAN))
+    for k in range(3, len(sys.argv), 5):
+        x, y, w, h = map(int, sys.argv[k:k + 4])
+        print(mask(img, x, y, w, h, WHITE if sys.argv[k + 4] == 'white' else CYAN))
 elif cmd == 'chars':
     # chars PNG X Y: how many 8 x 8 cells of white text follow one another from (X, Y)
     img = load(sys.argv[2])
@@ -73,99 +78,81 @@ chars() { python3 "$WORK/glyphs.py" chars "$@"; }
 to_magic() {
     local i
     for i in 1 2 3 4; do
-        shot "$WORK/now.png"
-        [ "$(chars "$WORK/now.png" 15 355)" -eq 6 ] && break
-        press Up
+        shot "$SCREEN"
+        [ "$(chars "$SCREEN" 15 355)" -eq 6 ] && break
+        press_seen Up "the cursor moved up"
     done
     for i in 1 2 3 4; do
-        shot "$WORK/now.png"
-        case "$(chars "$WORK/now.png" 15 355)" in
+        shot "$SCREEN"
+        case "$(chars "$SCREEN" 15 355)" in
             5) return 0 ;;
-            6) press Down ;;
-            *) press Up ;;
+            6) press_seen Down "the cursor moved down" ;;
+            *) press_seen Up "the cursor moved up" ;;
         esac
     done
     fail "the cursor did not reach Magic"
 }
 
-# wait_for WHAT SECONDS CONDITION...: screenshots every 0.2 s until the condition (a command
-# run on $WORK/now.png) holds.
-wait_for() {
-    local what=$1 limit=$2 i
-    shift 2
-    for i in $(seq $((limit * 5))); do
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for $what"
-        shot "$WORK/now.png"
-        if "$@"; then return 0; fi
-        sleep 0.2
-    done
-    fail "$what did not show within $limit s"
-}
 # The heroine's turn: her name in cyan at the command window's place (25, 335).
-her_turn() { [ "$(lit "$WORK/now.png" 25 335 64 8 cyan)" -gt 20 ]; }
+her_turn() { [ "$(lit "$SCREEN" 25 335 64 8 cyan)" -gt 20 ]; }
 
 start_game
 wait_window 20
-sleep 1.5
 
 # The third game, a new game on Normal, the story skipped, play on the Mirewood.
-press Down
-press Down
-press Return 1
-press Return 1
-press Return 1
-press Return 1.5
-shot "$WORK/field.png"
+choose_game 3
+to_title
+start_play
+copy_shot "$STILL" "$WORK/field.png"
 
 # Developer level 1, then one step onto the grass to the left: a battle.
-press F1 0.5
-press Left 1
-opening() { [ "$(lit "$WORK/now.png" 145 335 200 8 white)" -gt 40 ]; }
-wait_for "the battle's opening" 10 opening
-cp "$WORK/now.png" "$WORK/opening.png"
-press Return 0.5
+developer_level_to 1
+opening_on_screen() { [ "$(lit "$SCREEN" 145 335 200 8 white)" -gt 40 ]; }
+step_press Left
+wait_for "the battle's opening on the first step" 15 opening_on_screen
+cp "$SCREEN" "$WORK/opening.png"
+press_seen Return "the battle going on after its opening line"
 
 # Her first turn: Magic (the second command), the spell list on its first spell, Heal.
 wait_for "the heroine's first turn" 30 her_turn
-name=$(mask "$WORK/now.png" 25 335 32 8 cyan)
+name=$(mask "$SCREEN" 25 335 32 8 cyan)
 to_magic
-press Return
-shot "$WORK/list_heal.png"
+spell_list() { [ "$(lit "$SCREEN" 15 415 32 8 white)" -gt 20 ]; }
+press_until Return "the spell window" 5 spell_list
+cp "$SCREEN" "$WORK/list_heal.png"
 heal=$(mask "$WORK/list_heal.png" 15 415 32 8 white)
 [ "$(lit "$WORK/list_heal.png" 15 415 32 8 white)" -gt 20 ] || fail "no spell in the spell window"
 
 # Heal on herself (the ally cursor starts on her): "<name> casts Heal." and "<name> regains...".
-press Return
-press Return 0.2
+# The target cursor: the spell window closes and a small arrow points at the target.
+no_spell_list() { ! spell_list; }
+press_until Return "the ally cursor for Heal" 5 no_spell_list
 heal_shown() {
-    [ "$(mask "$WORK/now.png" 233 335 32 8 white)" = "$heal" ] &&
-        [ "$(mask "$WORK/now.png" 145 335 32 8 white)" = "$name" ] &&
-        [ "$(mask "$WORK/now.png" 145 345 32 8 white)" = "$name" ]
+    [ "$(mask "$SCREEN" 233 335 32 8 white 145 335 32 8 white 145 345 32 8 white | tr '\n' ' ')" = \
+        "$heal $name $name " ]
 }
-wait_for "the Heal result" 10 heal_shown
-cp "$WORK/now.png" "$WORK/heal_result.png"
+press_until Return "the Heal result" 10 heal_shown
+cp "$SCREEN" "$WORK/heal_result.png"
 note "ok: Heal cast on the heroine, its result names her"
 
 # Her next turn: Magic again, the second spell, Fire, on the
 # first monster: "<name> casts Fire." and its damage line.
 wait_for "the heroine's second turn" 60 her_turn
 to_magic
-press Return
-shot "$WORK/list_again.png"
+press_until Return "the spell window again" 5 spell_list
+cp "$SCREEN" "$WORK/list_again.png"
 [ "$(mask "$WORK/list_again.png" 15 415 32 8 white)" = "$heal" ] || fail "the list does not open on Heal"
-press Down
-shot "$WORK/list_fire.png"
+not_heal() { [ "$(mask "$SCREEN" 15 415 32 8 white)" != "$heal" ]; }
+press_until Down "the second spell" 5 not_heal
+cp "$SCREEN" "$WORK/list_fire.png"
 fire=$(mask "$WORK/list_fire.png" 15 415 32 8 white)
-[ "$fire" != "$heal" ] || fail "Down did not move to the second spell"
-press Return
-press Return 0.2
+press_until Return "the monster cursor for Fire" 5 no_spell_list
 fire_shown() {
-    [ "$(mask "$WORK/now.png" 233 335 32 8 white)" = "$fire" ] &&
-        [ "$(mask "$WORK/now.png" 145 335 32 8 white)" = "$name" ] &&
-        [ "$(lit "$WORK/now.png" 145 345 200 8 white)" -gt 40 ]
+    [ "$(mask "$SCREEN" 233 335 32 8 white 145 335 32 8 white | tr '\n' ' ')" = "$fire $name " ] &&
+        [ "$(lit "$SCREEN" 145 345 200 8 white)" -gt 40 ]
 }
-wait_for "the Fire result" 10 fire_shown
-cp "$WORK/now.png" "$WORK/fire_result.png"
+press_until Return "the Fire result" 10 fire_shown
+cp "$SCREEN" "$WORK/fire_result.png"
 note "ok: Fire cast on a monster, its result shown"
 
 # Esc ends the program in developer mode, in battle too (after the result's pause).

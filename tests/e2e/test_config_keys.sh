@@ -9,11 +9,7 @@ require xdotool xwd /usr/bin/convert python3
 TOOL_BIN=$BINARY_DIR/LNFConfig
 [ -x "$TOOL_BIN" ] || fail "$TOOL_BIN is not built"
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"  # developer level 3 keeps random battles away from the walk
+windowed_game_dir developer  # developer level 3 keeps random battles away from the walk
 
 TOOL_PID=""
 stop_tool() {
@@ -159,95 +155,20 @@ note "ok: the tool took eight keys and wrote them"
 start_game
 wait_window 20
 focus_window "$GAME_WINDOW"  # the focus was given to the tool's window
-sleep 1.5
-
-cat >"$WORK/view.py" <<'EOF'
-import sys
-def load(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace() or data[pos:pos + 1] == b'#':
-            if data[pos:pos + 1] == b'#':
-                pos = data.index(b'\n', pos)
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
-def tile(img, c, r):
-    w, _, px = img
-    return b''.join(px[((32 * r + y) * w + 32 * c) * 3:((32 * r + y) * w + 32 * c + 32) * 3]
-                    for y in range(32))
-def left_out(c, r):  # the player with the repel picture, and the developer overlay
-    return (9 <= c <= 12 and 6 <= r <= 9) or (c < 7 and r < 4)
-def share(a, b, dc, dr):
-    diff = total = 0
-    for c in range(20):
-        for r in range(15):
-            c2, r2 = c + dc, r + dr
-            if not (0 <= c2 < 20 and 0 <= r2 < 15) or left_out(c, r) or left_out(c2, r2):
-                continue
-            ta, tb = tile(a, c, r), tile(b, c2, r2)
-            total += 1024
-            diff += sum(1 for i in range(0, 3072, 3) if ta[i:i + 3] != tb[i:i + 3])
-    return diff / total
-cmd = sys.argv[1]
-if cmd == 'moved':  # moved BEFORE AFTER: the move of the view that fits best, and its share
-    a, b = load(sys.argv[2]), load(sys.argv[3])
-    best = sorted((share(a, b, dc, dr), dc, dr)
-                  for dc, dr in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)))
-    print('%d %d %.4f %.4f' % (best[0][1], best[0][2], best[0][0], best[0][0] / max(best[1][0], 1e-9)))
-elif cmd == 'same':  # same SHOT C1 R1 C2 R2
-    img = load(sys.argv[2])
-    print(1 if tile(img, int(sys.argv[3]), int(sys.argv[4])) == tile(img, int(sys.argv[5]), int(sys.argv[6])) else 0)
-EOF
-shots=0
-take() {
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-    shots=$((shots + 1))
-    last="$WORK/s$shots"
-    shot "$last.png"
-    /usr/bin/convert "$last.png" "$last.ppm"
-}
-same() { [ "$(python3 "$WORK/view.py" same "$1.ppm" "$2" "$3" "$4" "$5")" = 1 ]; }
-at_start() { same "$1" 10 5 9 5 && ! same "$1" 10 4 10 5; }
 
 # Game selection, New Game, the difficulty and the story, each confirmed with "e".
-for _ in 1 2 3; do press e 0.6; done
-for _ in 1 2 3 4 5 6; do
-    press e 1.5
-    take
-    at_start "$last" && break
-done
-at_start "$last" || fail "the new Confirm key did not lead into play below the town"
-for _ in 1 2 3; do press F1 0.4; done
+CONFIRM_KEY=e
+to_title
+start_play
+wait_for "play below the town after the new Confirm key" 10 at_start
+developer_level_3
 note "ok: the new Confirm key leads through the screens into play"
 
-# step KEY DC DR WHAT: one short press of a new key moves the view by (DC, DR) tiles.
-step() {
-    local before
-    take
-    before=$last
-    xdotool keydown "$1"
-    sleep 0.04
-    xdotool keyup "$1"
-    sleep 0.6
-    take
-    local dc dr s ratio
-    read -r dc dr s ratio < <(python3 "$WORK/view.py" moved "$before.ppm" "$last.ppm")
-    [ "$dc $dr" = "$2 $3" ] && python3 -c "import sys; sys.exit(0 if $s < 0.15 and $ratio < 0.5 else 1)" ||
-        fail "$4: the view moved by ($dc, $dr) tiles, expected ($2, $3) (share $s, ratio $ratio)"
-    note "ok: $4"
-}
-step k 0 -1 "the new Down key walks down"
-step j 1 0 "the new Left key walks left"
-step l -1 0 "the new Right key walks right"
-step i 0 1 "the new Up key walks up"
+# One short press of a new key moves the view by one tile.
+see_step k "the new Down key walks down" 0 -1
+see_step j "the new Left key walks left" 1 0
+see_step l "the new Right key walks right" -1 0
+see_step i "the new Up key walks up" 0 1
 
-press Escape 0.5
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
+quit_game
 note "the settings tool's new keys drive the game"

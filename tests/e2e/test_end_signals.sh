@@ -14,25 +14,20 @@ expect_clean_end() {
     note "$what: SIG$signal ends the game, exit code 0"
 }
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
+windowed_game_dir
 
 start_game
 wait_window 20
-sleep 1
+wait_selection
 expect_clean_end TERM "game selection"
 
 # Into the field on the first (world) map, then Tab: the overview holds the game for 5 s.
 start_game
 wait_window 20
-sleep 1
-press Return 1
-press Return
-press Return 1
-press Return 2
-press Tab 0.5
+enter_field
+copy_shot "$STILL" "$WORK/field.png"
+overview_shown() { [ "$(python3 "$TILES" moved "$WORK/field.png" "$SCREEN" | cut -d' ' -f1)" = "?" ]; }
+press_until Tab "the world overview" 5 overview_shown
 expect_clean_end INT "world overview"
 
 # The display goes away as the signal comes: on a display of its own, ended by its process id.
@@ -46,12 +41,12 @@ for try in 1 2 3; do
     done
     [ -s "$WORK/display2" ] || fail "the second Xvfb gave no display"
     start_game DISPLAY=":$(head -n1 "$WORK/display2")"
-    for i in $(seq 100); do
-        DISPLAY=":$(head -n1 "$WORK/display2")" xdotool search --name '^LNFPlay$' >/dev/null 2>&1 && break
-        kill -0 "$GAME_PID" 2>/dev/null || fail "try $try: the game ended before its window appeared"
-        sleep 0.1
-    done
-    sleep 1
+    # The game selection on the second display: the game is running when the display goes.
+    (
+        export DISPLAY=":$(head -n1 "$WORK/display2")"
+        wait_window 20
+        wait_selection
+    ) || fail "try $try: no game selection on the second display"
     kill "$lost_pid"
     kill -TERM "$GAME_PID"
     wait "$lost_pid" 2>/dev/null || true

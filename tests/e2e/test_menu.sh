@@ -10,14 +10,6 @@ require xdotool xwd /usr/bin/convert
 # <build>/e2e-menu for a look.
 keep_shots_on_failure menu
 
-# A short press for a cursor move: the menu moves once per press and then waits 200 ms, so a
-# key held past that wait would move it twice.
-tap() {
-    xdotool keydown "$1"
-    sleep 0.06
-    xdotool keyup "$1"
-    sleep "${2:-0.45}"
-}
 
 # Fails when the two screenshots show the same pixels in the box.
 expect_changed() {
@@ -35,40 +27,53 @@ expect_same() {
     [ "$ca" = "$cb" ] || fail "$what: changed in ${w}x${h}+${x}+${y}"
 }
 
+# A press of a cursor key seen to move the cursor (the box it moves in changed): the menu moves
+# once per press and then waits 200 ms, so a press is never taken twice.
+box_changed() {
+    local x=$1 y=$2 w=$3 h=$4
+    [ "$(/usr/bin/convert "$WORK/cursor-before.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum)" != \
+        "$(/usr/bin/convert "$SCREEN" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum)" ]
+}
+cursor_key() {
+    local key=$1 what=$2
+    shift 2
+    shot "$WORK/cursor-before.png"
+    press "$key" 0.1
+    wait_for "$what" 5 box_changed "$@"
+}
+
 start_windowed_game
-sleep 1.5
 
 # Game 1, New Game, Normal, then Confirm through the story into the field.
 enter_field
-shot "$WORK/field.png"
+copy_shot "$STILL" "$WORK/field.png"
 
 open_status "$WORK/status_before.png"
-press x 0.6
-press x 0.6
-shot "$WORK/closed.png"
+close_menu
+copy_shot "$SCREEN" "$WORK/closed.png"
 expect_no_colour "the menu closed" "$WORK/closed.png" 310 125 48 8 255 255 255
 
 # Equipment: the hero, the weapon slot, the candidates (a spare Short Sword first, then the
 # Steel Sword), the Steel Sword put on.
-press m
-wait_colour "$WORK/menu.png" 5 "main menu" 40 310 125 48 8 255 255 255
-tap Down
+press_until m "main menu" 5 main_menu_shown
+cp "$SCREEN" "$WORK/menu.png"
 # "Equipment" and "Abilities" start at x 300, the other labels further right.
-wait_colour "$WORK/menu2.png" 5 "Equipment" 5 300 125 10 8 255 255 255
-press Return 0.8
+press_until Down "Equipment" 5 has_colour 5 300 125 10 8 255 255 255
+cp "$SCREEN" "$WORK/menu2.png"
 # "Equip Who" reaches past the end of "Caster".
-wait_colour "$WORK/equip_who.png" 5 "Equip Who" 5 452 105 24 8 255 0 255
-press Return 0.8
-wait_colour "$WORK/slots.png" 5 "the slot list" 20 496 120 48 8 255 255 255
-press Return 0.8
-wait_colour "$WORK/candidate.png" 5 "a candidate that fits" 40 204 120 96 8 255 255 255
+press_until Return "Equip Who" 5 has_colour 5 452 105 24 8 255 0 255
+cp "$SCREEN" "$WORK/equip_who.png"
+press_until Return "the slot list" 5 has_colour 20 496 120 48 8 255 255 255
+cp "$SCREEN" "$WORK/slots.png"
+press_until Return "a candidate that fits" 5 has_colour 40 204 120 96 8 255 255 255
+cp "$SCREEN" "$WORK/candidate.png"
 expect_colour "Equip What" "$WORK/candidate.png" 30 204 105 80 8 255 255 0
-tap Down 0.5
-shot "$WORK/candidate2.png"
+cursor_key Down "the next candidate" 204 120 120 8
+cp "$SCREEN" "$WORK/candidate2.png"
 expect_changed "the next candidate" "$WORK/candidate.png" "$WORK/candidate2.png" 204 120 120 8
 expect_colour "the next candidate fits" "$WORK/candidate2.png" 40 204 120 96 8 255 255 255
-press Return 1
-shot "$WORK/equipped.png"
+press_until Return "the menu closed after equipping" 5 lacks_colour 204 105 80 8 255 255 0
+cp "$SCREEN" "$WORK/equipped.png"
 expect_no_colour "the menu closed after equipping" "$WORK/equipped.png" 204 105 80 8 255 255 0
 
 # The status page now shows another attack power and weapon; the name line stays.
@@ -76,67 +81,63 @@ open_status "$WORK/status_after.png"
 expect_same "the name line" "$WORK/status_before.png" "$WORK/status_after.png" 200 80 160 8
 expect_changed "the attack power line" "$WORK/status_before.png" "$WORK/status_after.png" 200 230 160 8
 expect_changed "the weapon line" "$WORK/status_before.png" "$WORK/status_after.png" 200 275 200 8
-press x 0.6
-press x 0.6
+close_menu
 
 # Hurt on the way: right into the Old Shrine (its door is four cells east of the start), then
 # one step up onto the mire inside its entrance. The members' windows of the menu frame show the
 # hero's HP (at x 110, y 20) changed.
-xdotool keydown Right
-sleep 2.5
-xdotool keyup Right
-sleep 0.6
-press Up 0.8
-press m
-wait_colour "$WORK/menu_hurt.png" 5 "main menu in the shrine" 40 310 125 48 8 255 255 255
+see_steps Right 3 "toward the Old Shrine"
+step_into Right "into the Old Shrine" elsewhere
+see_step Up "onto the mire"
+press_until m "main menu in the shrine" 5 main_menu_shown
+cp "$SCREEN" "$WORK/menu_hurt.png"
 expect_changed "the hero's HP after the mire" "$WORK/status_before.png" "$WORK/menu_hurt.png" 110 20 80 8
 
 # Items: the list opens on the first item held (the Short Swords); Down moves to the Potion,
 # which is used on the hero.
-tap Down
-tap Down
-tap Down
-# "Items" alone leaves x 300..314 of the label window empty.
+# The labels: Status, Equipment, Abilities, then Items; each Down is seen to change the label.
+to_items() {
+    local k
+    for k in 1 2 3; do cursor_key Down "the next label of the main menu" 300 125 64 8; done
+}
+to_items
+# "Items" alone leaves x 300..314 of the label window empty. The item list's rows start at x 243,
+# left of the label window.
+item_list_shown() { has_colour 20 243 126 48 8 255 255 255; }
 wait_colour "$WORK/menu_items.png" 5 "Items" 30 315 125 40 8 255 255 255
 expect_no_colour "the label is Items" "$WORK/menu_items.png" 300 125 15 8 255 255 255
-press Return 0.8
-wait_colour "$WORK/items1.png" 5 "the item list" 40 243 126 120 8 255 255 255
-tap Down 0.5
-shot "$WORK/potion.png"
-expect_changed "the cursor moved to the next item held" "$WORK/items1.png" "$WORK/potion.png" 243 126 160 8
-press Return 0.8
-wait_colour "$WORK/target.png" 5 "the member list for the Potion" 20 400 120 80 8 255 255 255
-press Return 1
+press_until Return "the item list" 5 item_list_shown
+cp "$SCREEN" "$WORK/items1.png"
+cursor_key Down "the cursor moved to the next item held" 243 126 160 8
+cp "$SCREEN" "$WORK/potion.png"
+press_until Return "the member list for the Potion" 5 has_colour 20 400 120 80 8 255 255 255
+cp "$SCREEN" "$WORK/target.png"
 # The result page waits for a button, which closes the menu.
-wait_colour "$WORK/result.png" 5 "the Potion's result" 40 145 335 200 8 255 255 255
-press Return 1
-shot "$WORK/after_use.png"
+press_until Return "the Potion's result" 5 has_colour 40 145 335 200 8 255 255 255
+cp "$SCREEN" "$WORK/result.png"
+press_until Return "the result closed with the menu" 5 lacks_colour 145 335 200 8 255 255 255
+cp "$SCREEN" "$WORK/after_use.png"
 expect_no_colour "the menu closed after the result" "$WORK/after_use.png" 400 120 80 8 255 255 255
 
 # The Potion has healed the hero.
-press m
-wait_colour "$WORK/menu_healed.png" 5 "main menu after the Potion" 40 310 125 48 8 255 255 255
+press_until m "main menu after the Potion" 5 main_menu_shown
+cp "$SCREEN" "$WORK/menu_healed.png"
 expect_changed "the hero's HP after the Potion" "$WORK/menu_hurt.png" "$WORK/menu_healed.png" 110 20 80 8
-press x 0.6
+close_menu
 
 # The Potion is gone: Down from the first item now shows another item.
-press m
-wait_colour "$WORK/menu3.png" 5 "main menu again" 40 310 125 48 8 255 255 255
-tap Down
-tap Down
-tap Down
-shot "$WORK/menu_items2.png"
+press_until m "main menu again" 5 main_menu_shown
+cp "$SCREEN" "$WORK/menu3.png"
+to_items
+cp "$SCREEN" "$WORK/menu_items2.png"
 expect_no_colour "the label is Items again" "$WORK/menu_items2.png" 300 125 15 8 255 255 255
-press Return 0.8
-wait_colour "$WORK/items2.png" 5 "the item list again" 40 243 126 120 8 255 255 255
+press_until Return "the item list again" 5 item_list_shown
+cp "$SCREEN" "$WORK/items2.png"
 expect_same "the list opens on the same first item" "$WORK/items1.png" "$WORK/items2.png" 243 126 160 8
-tap Down 0.5
-shot "$WORK/after_potion.png"
+cursor_key Down "the cursor moved to the next item" 243 126 160 8
+cp "$SCREEN" "$WORK/after_potion.png"
 expect_changed "the Potion is no longer in the list" "$WORK/potion.png" "$WORK/after_potion.png" 243 126 160 8
 
-press Escape 0.5
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+quit_game
 [ "${LNF_KEEP_SHOTS:-0}" = 1 ] && keep_shots
 note "menu: status, equipment put on and shown, a hurt hero healed by a Potion, which is gone"

@@ -12,23 +12,19 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
-start_xvfb
-make_game_dir
-set_audio_off 1
-set_windowed_mode 1
-: > "$WORK/game/ZQMode"
+windowed_game_dir developer
 save="$WORK/game/LNFData/LNFT1.sav"
 
 start_game
 wait_window 20
-sleep 1.5
 to_title
 start_play
 developer_level_3
-shot "$WORK/start.png"
+wait_still
+cp "$STILL" "$WORK/start.png"
 for key in Right Right Down; do one_step "$key"; done
-sleep 0.5
-shot "$WORK/before.png"
+wait_still
+cp "$STILL" "$WORK/before.png"
 sleep 0.3
 shot "$WORK/before2.png"
 sleep 0.3
@@ -48,24 +44,16 @@ read -r size land x y sx sy members < <(python3 "$TILES" place "$save" "$WORK/ga
 [ "$members" -eq 1 ] || fail "the save holds $members members"
 ls "$WORK/game/LNFData" | grep -q tmp && fail "a temporary file is left beside the save"
 note "ok: saved at ($x, $y) on map $land"
-sleep 7
+sleep 7  # the jingle; the exit question below is waited for all the same
 
 # Quit, start again, Load Game.
-press Escape 0.5
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+quit_game
 start_game
 wait_window 20
-sleep 1.5
-to_title
-hold Down 0.6
-shot "$WORK/title_load.png"
-expect_colour "Load Game highlighted" "$WORK/title_load.png" 40 270 377 72 8 255 255 255
-hold Return 2
-sleep 0.5
-shot "$WORK/after.png"
-read -r alike still < <(python3 "$TILES" same "$WORK/before.png" "$WORK/after.png" "$WORK/before2.png" "$WORK/before3.png")
+load_game
+view_like "$WORK/before.png" 0.98 150 "$WORK/before2.png" "$WORK/before3.png" || true
+copy_shot "$SCREEN" "$WORK/after.png"
+alike=$ALIKE still=$ALIKE_TILES
 read -r alike_start _ < <(python3 "$TILES" same "$WORK/before.png" "$WORK/start.png" "$WORK/before2.png" "$WORK/before3.png")
 python3 -c "import sys; sys.exit(0 if $alike >= 0.98 and $still >= 150 else 1)" ||
     fail "after Load Game only $alike of $still still tiles are as they were at the save"
@@ -74,21 +62,15 @@ python3 -c "import sys; sys.exit(0 if $alike_start < 0.9 else 1)" ||
 note "ok: after Load Game the view is the saved one ($alike of $still tiles; the start: $alike_start)"
 
 # A save cut short is refused: the title stays and names the file.
-press Escape 0.5
-press y 0.2
-wait_exit 10
+quit_game
 truncate -s 1000 "$save"
 start_game
 wait_window 20
-sleep 1.5
 to_title
-hold Down 0.6
-hold Return 1.5
-shot "$WORK/refused.png"
+press_until Down "Load Game highlighted" 5 title_on_load_game
+press_until Return "the refusal naming the file" 10 has_colour 200 130 455 380 10 255 255 255
+cp "$SCREEN" "$WORK/refused.png"
 expect_colour "Load Game still highlighted" "$WORK/refused.png" 40 270 377 72 8 255 255 255
-expect_colour "the refusal names the file" "$WORK/refused.png" 200 130 455 380 10 255 255 255
 grep -q "LNFData/LNFT1.sav" "$WORK/game.err" || fail "no message naming the save on stderr"
-press Escape 0.5
-press y 0.2
-wait_exit 10
+quit_game
 note "save and load: saved, quit, started again, loaded at the saved place; a short save refused"

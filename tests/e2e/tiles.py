@@ -1,20 +1,72 @@
-# Screenshots and saves of the end-to-end tests, compared by tile (32 x 32 pixels).
-#   same A B [LATER...]  the share of tiles alike in A and B, leaving out the tiles that differ
-#                        between A and the later screenshots of the same moment; and how many
-#                        tiles were compared
-#   place SAVE [SG]      size, map and position of world record 1 of a save, [game 1's start
-#                        from SG,] and the party size
+# Screenshots and saves of the end-to-end tests, compared by tile (32 x 32 pixels) and read in
+# the library's 8 x 8 font.
+#   same A B [LATER...]    the share of tiles alike in A and B, leaving out the tiles that differ
+#                          between A and the later screenshots of the same moment; and how many
+#                          tiles were compared
+#   moved BEFORE AFTER     which move of the view, by up to two tiles either way, turns BEFORE
+#                          into AFTER: "DC DR" (the tiles of BEFORE show DC columns and DR rows
+#                          further on in AFTER) when it stands out from every other, "?" when
+#                          none does (the view is sliding, or looks alike under several moves);
+#                          then the share of tiles that differ under the best move
+#   still A B              "1" when B shows the view of A unmoved (a sliding view never does)
+#   identical A B          exit code 0 when the two screenshots are identical
+#   tile SHOT C1 R1 C2 R2  "1" when the two tiles of one screenshot are identical
+#   tiles SHOT C1,R1=C2,R2 C3,R3!C4,R4 ...  exit code 0 when each pair of tiles of the
+#                          screenshot is identical (=) or differs (!) as written
+#   read SHOT X Y N [R G B]  the N characters from (X, Y) in the colour (white by default)
+#   level SHOT             the developer level the overlay shows, "0" without the overlay
+#   place SAVE [SG]        size, map and position of world record 1 of a save, [game 1's start
+#                          from SG,] and the party size
+import os
 import subprocess
 import sys
 
+# The library's 8 x 8 font for the printable ASCII characters, eight rows of bits each.
+GLYPHS = {
+    32: '0000000000000000', 33: '183c3c1818001800', 34: '6c6c6c0000000000', 35: '6c6cfe6cfe6c6c00',
+    36: '187ec07c06fc1800', 37: '00c6cc183066c600', 38: '386c3876dccc7600', 39: '3030600000000000',
+    40: '1830606060301800', 41: '6030181818306000', 42: '00663cff3c660000', 43: '0018187e18180000',
+    44: '0000000000181830', 45: '0000007e00000000', 46: '0000000000181800', 47: '060c183060c08000',
+    48: '7ccedef6e6c67c00', 49: '307030303030fc00', 50: '78cc0c3860ccfc00', 51: '78cc0c380ccc7800',
+    52: '1c3c6cccfe0c1e00', 53: 'fcc0f80c0ccc7800', 54: '3860c0f8cccc7800', 55: 'fccc0c1830303000',
+    56: '78cccc78cccc7800', 57: '78cccc7c0c187000', 58: '0018180000181800', 59: '0018180000181830',
+    60: '183060c060301800', 61: '00007e007e000000', 62: '6030180c18306000', 63: '3c660c1818001800',
+    64: '7cc6dededcc07c00', 65: '3078ccccfccccc00', 66: 'fc66667c6666fc00', 67: '3c66c0c0c0663c00',
+    68: 'f86c6666666cf800', 69: 'fe6268786862fe00', 70: 'fe6268786860f000', 71: '3c66c0c0ce663a00',
+    72: 'ccccccfccccccc00', 73: '7830303030307800', 74: '1e0c0c0ccccc7800', 75: 'e6666c786c66e600',
+    76: 'f06060606266fe00', 77: 'c6eefefed6c6c600', 78: 'c6e6f6decec6c600', 79: '386cc6c6c66c3800',
+    80: 'fc66667c6060f000', 81: '7cc6c6c6d67c0e00', 82: 'fc66667c6c66e600', 83: '7cc6e0780ec67c00',
+    84: 'fcb4303030307800', 85: 'ccccccccccccfc00', 86: 'cccccccccc783000', 87: 'c6c6c6c6d6fe6c00',
+    88: 'c6c66c386cc6c600', 89: 'cccccc7830307800', 90: 'fec68c183266fe00', 91: '7860606060607800',
+    92: 'c06030180c060200', 93: '7818181818187800', 94: '10386cc600000000', 95: '00000000000000ff',
+    96: '3030180000000000', 97: '0000780c7ccc7600', 98: 'e060607c6666dc00', 99: '000078ccc0cc7800',
+    100: '1c0c0c7ccccc7600', 101: '000078ccfcc07800', 102: '386c64f06060f000',
+    103: '000076cccc7c0cf8', 104: 'e0606c766666e600', 105: '3000703030307800',
+    106: '0c001c0c0ccccc78', 107: 'e060666c786ce600', 108: '7030303030307800',
+    109: '0000ccfefed6d600', 110: '0000b8cccccccc00', 111: '000078cccccc7800',
+    112: '0000dc66667c60f0', 113: '000076cccc7c0c1e', 114: '0000dc766260f000',
+    115: '00007cc0701cf800', 116: '1030fc3030341800', 117: '0000cccccccc7600',
+    118: '0000cccccc783000', 119: '0000c6c6d6fe6c00', 120: '0000c66c386cc600',
+    121: '0000cccccc7c0cf8', 122: '0000fc983064fc00', 123: '1c3030e030301c00',
+    124: '1818180018181800', 125: 'e030301c3030e000', 126: '76dc000000000000'
+}
+WIDTH, HEIGHT = 640, 480
 
+
+# The pixels of a screenshot as RGB bytes: from the raw copy that lib.sh's shot writes beside
+# it, when that is as new as the PNG, else decoded from the PNG.
 def load(path):
+    raw = path + '.rgb'
+    if os.path.exists(raw) and os.path.getmtime(raw) >= os.path.getmtime(path):
+        data = open(raw, 'rb').read()
+        if len(data) == WIDTH * HEIGHT * 3:
+            return data
     return subprocess.run(['/usr/bin/convert', path, '-depth', '8', 'rgb:-'],
                           check=True, capture_output=True).stdout
 
 
 def tile(img, c, r):
-    return b''.join(img[((32 * r + y) * 640 + 32 * c) * 3:((32 * r + y) * 640 + 32 * c + 32) * 3]
+    return b''.join(img[((32 * r + y) * WIDTH + 32 * c) * 3:((32 * r + y) * WIDTH + 32 * c + 32) * 3]
                     for y in range(32))
 
 
@@ -24,6 +76,64 @@ def tile(img, c, r):
 def tiles():
     return [(c, r) for c in range(20) for r in range(15)
             if not (c < 7 and r < 4) and (not (9 <= c <= 12 and 6 <= r <= 9) or (c, r) == (10, 7))]
+
+
+# The view's tiles for a move of the view, which leaves out the player's tile as well (the
+# player turns as he walks).
+def view_tiles():
+    return [(c, r) for (c, r) in tiles() if (c, r) != (10, 7)]
+
+
+def all_tiles(img):
+    return {(c, r): tile(img, c, r) for c in range(20) for r in range(15)}
+
+
+# The share of tiles that differ between BEFORE and AFTER with the view moved by (dc, dr), over
+# the tiles that stay on the screen; None when too few stay to tell.
+def moved_share(before, after, dc, dr):
+    kept = set(view_tiles())
+    pairs = [((c, r), (c + dc, r + dr)) for (c, r) in kept if (c + dc, r + dr) in kept]
+    if len(pairs) < 60:
+        return None
+    return sum(1 for a, b in pairs if before[a] != after[b]) / len(pairs)
+
+
+MOVES = [(dc, dr) for dc in range(-2, 3) for dr in range(-2, 3) if dc == 0 or dr == 0]
+
+
+# The move that fits best, when it stands out: its share under 0.15 and under half of the
+# next best one's. Returns (move or None, best share).
+def best_move(before, after):
+    shares = sorted((s, m) for m in MOVES for s in [moved_share(before, after, *m)] if s is not None)
+    (best, move), (second, _) = shares[0], shares[1]
+    return (move if best < 0.15 and best < 0.5 * second else None), best
+
+
+def glyph_at(img, x, y, rgb):
+    best, best_score = '?', None
+    for code, bits in GLYPHS.items():
+        rows = bytes.fromhex(bits)
+        score, fits = 0, True
+        for j in range(8):
+            for i in range(8):
+                k = ((y + j) * WIDTH + x + i) * 3
+                same = 0 <= x + i < WIDTH and 0 <= y + j < HEIGHT and tuple(img[k:k + 3]) == rgb
+                on = rows[j] & (0x80 >> i)
+                if on and not same:
+                    fits = False
+                    break
+                score += 1 if on else (-1 if same else 0)
+            if not fits:
+                break
+        if fits and (best_score is None or score > best_score):
+            best, best_score = chr(code), score
+    return best
+
+
+# The character drawn in colour `rgb` in each 8 x 8 cell from (x, y): every pixel of its glyph
+# has the colour, and of the glyphs that fit, the one leaving the fewest other pixels of it.
+def read(img, x, y, n, rgb=(255, 255, 255)):
+    return ''.join(glyph_at(img, x + 8 * k, y, rgb) for k in range(n)).rstrip()
 
 
 def s16(b, o):
@@ -40,6 +150,35 @@ if cmd == 'same':
     still = [t for t in tiles() if t not in moving]
     alike = sum(1 for t in still if tile(a, *t) == tile(b, *t))
     print('%.3f %d' % (alike / max(len(still), 1), len(still)))
+elif cmd == 'moved':
+    move, share = best_move(all_tiles(load(sys.argv[2])), all_tiles(load(sys.argv[3])))
+    print('%s %.3f' % ('%d %d' % move if move else '?', share))
+elif cmd == 'still':
+    a, b = all_tiles(load(sys.argv[2])), all_tiles(load(sys.argv[3]))
+    unmoved = moved_share(a, b, 0, 0)
+    print(1 if unmoved < 0.15 and all(unmoved <= moved_share(a, b, *m)
+                                      for m in MOVES if m != (0, 0)) else 0)
+elif cmd == 'tile':
+    img = load(sys.argv[2])
+    c1, r1, c2, r2 = map(int, sys.argv[3:7])
+    print(1 if tile(img, c1, r1) == tile(img, c2, r2) else 0)
+elif cmd == 'identical':
+    sys.exit(0 if load(sys.argv[2]) == load(sys.argv[3]) else 1)
+elif cmd == 'tiles':
+    img = load(sys.argv[2])
+    for pair in sys.argv[3:]:
+        alike = '=' in pair
+        a, b = (tuple(map(int, half.split(','))) for half in pair.replace('!', '=').split('='))
+        if (tile(img, *a) == tile(img, *b)) != alike:
+            sys.exit(1)
+elif cmd == 'read':
+    img = load(sys.argv[2])
+    x, y, n = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+    rgb = tuple(int(v) for v in sys.argv[6:9]) if len(sys.argv) > 8 else (255, 255, 255)
+    print(read(img, x, y, n, rgb))
+elif cmd == 'level':
+    line = read(load(sys.argv[2]), 10, 10, 10)
+    print(line[len('ZQ Mode: '):] if line.startswith('ZQ Mode: ') else 0)
 elif cmd == 'place':
     save = open(sys.argv[2], 'rb').read()
     w = 8109784
@@ -48,3 +187,5 @@ elif cmd == 'place':
         sg = open(sys.argv[3], 'rb').read()
         values += [s16(sg, 0), s16(sg, 2)]
     print(*values, s16(save, 256 + 86))
+else:
+    sys.exit('unknown command ' + cmd)
