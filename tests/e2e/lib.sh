@@ -459,10 +459,11 @@ see_steps() {
     for k in $(seq "$2"); do see_step "$1" "$3 ($k of $2)"; done
 }
 
-# A private display and a fresh copy of the sample game, windowed and silent; with
-# "developer", in developer mode (its levels, keys and overlay).
+# A private display (the one started already, when it still runs) and a fresh copy of the
+# sample game, windowed and silent; with "developer", in developer mode (its levels, keys,
+# overlay and its "-" key that saves at once).
 windowed_game_dir() {
-    start_xvfb
+    [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null || start_xvfb
     make_game_dir
     set_audio_off 1
     set_windowed_mode 1
@@ -596,3 +597,59 @@ level_is_not() { [ "$(developer_level)" != "$1" ]; }
 developer_level_3() { developer_level_to 3; }
 # One step, seen (see see_step).
 one_step() { see_step "$1" "${2:-a step $1}"; }
+
+# developer_save FILE: the developer key "-" saves at once; waits up to 15 s for FILE to be
+# written whole (the file is removed first). The save's tune then holds the game for 6.5 s.
+SAVE_SIZE=18951794
+developer_save() {
+    local file=$1 t0
+    rm -f "$file"
+    dev_tap minus
+    t0=$(now)
+    until [ -f "$file" ] && [ "$(stat -c %s "$file")" -eq "$SAVE_SIZE" ]; do
+        within "$t0" 15 || fail "no whole save file $(basename "$file") within 15 s of the save key"
+        sleep 0.1
+    done
+}
+
+# wait_message_box WHAT: waits up to 15 s for the library's message box while the game runs;
+# its window id in BOX.
+wait_message_box() {
+    local t0
+    t0=$(now)
+    BOX=""
+    while :; do
+        BOX=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n1 || true)
+        [ -n "$BOX" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game ended without a message box"
+        within "$t0" 15 || fail "$1: no message box within 15 s"
+        sleep 0.1
+    done
+}
+
+# walk_to_battle: from the field at rest, steps back and forth on the grass east of the start
+# (two right, two left, ...) until the opening line of a battle shows in the message window
+# ("You come across a ..."), for at most 200 steps; each press is followed by screenshots
+# until the view is at rest again or the battle shows. The steps taken in BATTLE_STEPS.
+battle_opening() {
+    [ "$(count_colour "$SCREEN" 145 335 200 8 255 255 255)" -ge 30 ] &&
+        [ "$(count_colour "$SCREEN" 110 10 40 8 255 255 255)" -ge 10 ]
+}
+at_rest_or_battle() {
+    battle_opening || [ "$(python3 "$TILES" still "$WORK/walk.png" "$SCREEN")" = 1 ]
+}
+walk_to_battle() {
+    local step
+    for step in $(seq 1 200); do
+        if [ $((step % 4)) -lt 2 ]; then step_press Right; else step_press Left; fi
+        sleep 0.2
+        shot "$WORK/walk.png"
+        wait_for "the view at rest after a step, or a battle" 10 at_rest_or_battle
+        if battle_opening; then
+            BATTLE_STEPS=$step
+            note "a battle started after $step steps"
+            return 0
+        fi
+    done
+    fail "no battle started within 200 steps"
+}

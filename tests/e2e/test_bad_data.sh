@@ -39,16 +39,9 @@ set_audio_off 1
 head -c 5000 "$WORK/game/LNFData/Graphics.dat" >"$WORK/game/LNFData/Graphics.dat.part"
 mv "$WORK/game/LNFData/Graphics.dat.part" "$WORK/game/LNFData/Graphics.dat"
 start_game
-box=""
-for i in $(seq 100); do
-    box=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n1 || true)
-    [ -n "$box" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "damaged Graphics.dat: no message box"
+wait_message_box "damaged Graphics.dat"
 pgrep -a -x xmessage | grep -q "LNFData/Graphics.dat" || fail "the message box does not name the file"
-xdotool key --window "$box" Return 2>/dev/null || true
+xdotool key --window "$BOX" Return 2>/dev/null || true
 wait_exit 10
 expect_failure_naming "damaged Graphics.dat" "LNFData/Graphics.dat"
 

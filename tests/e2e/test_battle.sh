@@ -19,25 +19,8 @@ open_status "$WORK/status_before.png"
 close_menu
 
 # Walk back and forth on the grass east of the start until the opening line of a battle shows
-# in the message window ("You come across a ..."). Each press is followed by screenshots until
-# the view is at rest again or the battle shows.
-battle_opening() { [ "$(white "$SCREEN" 145 335 200)" -ge 30 ] && [ "$(white "$SCREEN" 110 10 40)" -ge 10 ]; }
-at_rest_or_battle() {
-    battle_opening || [ "$(python3 "$TILES" still "$WORK/walk.png" "$SCREEN")" = 1 ]
-}
-in_battle=0
-for step in $(seq 1 200); do
-    if [ $((step % 4)) -lt 2 ]; then step_press Right; else step_press Left; fi
-    sleep 0.2
-    shot "$WORK/walk.png"
-    wait_for "the view at rest after a step, or a battle" 10 at_rest_or_battle
-    if battle_opening; then
-        in_battle=1
-        break
-    fi
-done
-[ "$in_battle" = 1 ] || fail "no battle started within 200 steps"
-note "a battle started after $step steps"
+# in the message window.
+walk_to_battle
 cp "$SCREEN" "$WORK/opening.png"
 press_seen Return "the battle going on after its opening line"
 

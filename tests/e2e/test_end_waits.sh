@@ -3,35 +3,25 @@
 # answered at once: SIGTERM and SIGINT end the game with exit code 0 well before the wait is
 # over, and the close button shows the exit question at once, whose Y then ends the game.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/developer_start.sh"
-require xdotool timeout python3
+require xdotool xwd /usr/bin/convert python3
 
 SAVE=$WORK/game/LNFData/LNFT1.sav
 CLOSE=$SOURCE_DIR/tests/e2e/close_window.py
 
 # The first game in play.
 start_in_field() {
-    start_developer_game
+    windowed_game_dir developer
+    start_game
+    wait_window 20
     to_title
     start_play
 }
 
 # A developer save; returns once its file is written, that is while the tune after it holds
 # the game.
-save_and_hold() {
-    local i
-    rm -f "$SAVE"
-    dev_tap minus
-    for i in $(seq 40); do
-        [ -s "$SAVE" ] && return 0
-        sleep 0.1
-    done
-    fail "the developer save wrote no file"
-}
+save_and_hold() { developer_save "$SAVE"; }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-start_xvfb
 
 for signal in TERM INT; do
     start_in_field
@@ -50,7 +40,7 @@ start_in_field
 save_and_hold
 sent=$(now_ms)
 python3 "$CLOSE" "$GAME_WINDOW"
-wait_colour "$WORK/question.png" 3 "the exit question" 40 170 208 300 10 255 255 255
+wait_for "the exit question after the close button" 3 exit_question_shown
 took=$(($(now_ms) - sent))
 [ "$took" -lt 2500 ] || fail "the close button during the save's tune: the question took $took ms"
 press y 0.3

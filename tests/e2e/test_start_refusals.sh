@@ -9,7 +9,7 @@ start_xvfb
 
 # $1 the file below LNFData, $2 "missing" or "cut" (to 1000 bytes), $3 audio off (1) or on (0).
 expect_refusal_shown() {
-    local file=$1 how=$2 audio_off=$3 box="" i
+    local file=$1 how=$2 audio_off=$3
     make_game_dir
     set_audio_off "$audio_off"
     set_windowed_mode 1
@@ -19,16 +19,10 @@ expect_refusal_shown() {
         truncate -s 1000 "$WORK/game/LNFData/$file"
     fi
     start_game
-    for i in $(seq 150); do
-        box=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n1 || true)
-        [ -n "$box" ] && break
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "$file $how: no message box"
+    wait_message_box "$file $how"
     pgrep -a -x xmessage | grep -q "LNFData/$file" || fail "$file $how: the box does not name the file"
     kill -0 "$GAME_PID" 2>/dev/null || fail "$file $how: the game ended before the box was dismissed"
-    xdotool key --window "$box" Return 2>/dev/null || true
+    xdotool key --window "$BOX" Return 2>/dev/null || true
     wait_exit 10
     [ "$GAME_RC" -eq 1 ] || fail "$file $how: exit code $GAME_RC, expected 1"
     grep -q "LNFData/$file" "$WORK/game.err" || fail "$file $how: the file is not named on standard error"

@@ -3,7 +3,7 @@
 # on standard error and ends at once with exit code 1 instead of hanging for good: on the
 # selection screen, which draws nothing new, and in the field.
 source "$(dirname "$0")/lib.sh"
-require xdotool timeout
+require xdotool xwd /usr/bin/convert python3
 
 # Destroys the game's window and expects the game to end within $2 seconds, exit code 1.
 expect_end_when_destroyed() {
@@ -17,17 +17,11 @@ expect_end_when_destroyed() {
 
 # The selection screen, which draws nothing new while no key is pressed.
 start_windowed_game
-# The window is found by name before it can be shot: wait until it can.
-for _ in $(seq 50); do shot "$WORK/first.png" 2>/dev/null && break; sleep 0.1; done
-wait_colour "$WORK/select.png" 10 "the selection screen" 20 220 198 120 10 255 0 0
+wait_selection
 expect_end_when_destroyed "selection screen" 3
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
 
 # In the field, where the passes draw and show the pages.
 start_windowed_game
-for _ in $(seq 50); do shot "$WORK/first.png" 2>/dev/null && break; sleep 0.1; done
-wait_colour "$WORK/select.png" 10 "the selection screen" 20 220 198 120 10 255 0 0
 to_title
 start_play
 expect_end_when_destroyed "field" 3

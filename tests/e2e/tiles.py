@@ -11,12 +11,15 @@
 #   still A B              "1" when B shows the view of A unmoved (a sliding view never does)
 #   identical A B          exit code 0 when the two screenshots are identical
 #   tile SHOT C1 R1 C2 R2  "1" when the two tiles of one screenshot are identical
+#   same_tile A B C R      exit code 0 when tile (C, R) is identical in the two screenshots
 #   tiles SHOT C1,R1=C2,R2 C3,R3!C4,R4 ...  exit code 0 when each pair of tiles of the
 #                          screenshot is identical (=) or differs (!) as written
 #   read SHOT X Y N [R G B]  the N characters from (X, Y) in the colour (white by default)
 #   level SHOT             the developer level the overlay shows, "0" without the overlay
 #   place SAVE [SG]        size, map and position of world record 1 of a save, [game 1's start
 #                          from SG,] and the party size
+#   world SAVE             world record 1 of a save: map, position, aboard the ship (1) or not,
+#                          the ship owned (1) or not
 import os
 import subprocess
 import sys
@@ -187,5 +190,12 @@ elif cmd == 'place':
         sg = open(sys.argv[3], 'rb').read()
         values += [s16(sg, 0), s16(sg, 2)]
     print(*values, s16(save, 256 + 86))
+elif cmd == 'world':
+    save = open(sys.argv[2], 'rb').read()
+    w = 8109784
+    print(*(s16(save, w + o) for o in (6, 38, 40, 4, 22)))
+elif cmd == 'same_tile':
+    c, r = int(sys.argv[4]), int(sys.argv[5])
+    sys.exit(0 if tile(load(sys.argv[2]), c, r) == tile(load(sys.argv[3]), c, r) else 1)
 else:
     sys.exit('unknown command ' + cmd)
