@@ -245,6 +245,26 @@ wait_text() {
     wait_for "$1: \"$4\" at ($2, $3)" "${5:-10}" shows_text "$2" "$3" "$4"
     note "ok: $1: \"$4\""
 }
+# has_white X0 X1 Y / no_white X0 X1 Y: white text does / does not lie between x X0 and X1 on
+# the text row (8 pixels high) at Y of $SCREEN.
+white_count() { count_colour "$SCREEN" "$1" "$3" $(($2 - $1)) 8 255 255 255; }
+has_white() { [ "$(white_count "$@")" -ge 3 ]; }
+no_white() { [ "$(white_count "$@")" -eq 0 ]; }
+holds() { eval "$1"; }
+# see NAME WHAT CONDITION [LIMIT]: screenshots until the condition (a shell expression over
+# checks of $SCREEN) holds, for at most LIMIT seconds (5 unless given); the screenshot is kept
+# as NAME.png.
+see() {
+    wait_for "$2 ($3)" "${4:-5}" holds "$3"
+    cp "$SCREEN" "$WORK/$1.png"
+}
+# confirm NAME WHAT CONDITION [LIMIT]: Confirm, and the condition seen (a Confirm that left
+# the screen as it was is pressed again; see press_until).
+confirm() {
+    press_until Return "$2 ($3)" "${4:-5}" holds "$3"
+    cp "$SCREEN" "$WORK/$1.png"
+}
+
 # colours: the number of colours of $SCREEN (a mode screen has a few; the field many).
 colours() { /usr/bin/convert "$SCREEN" -format %k info:; }
 in_field() { [ "$(colours)" -gt 8 ]; }
@@ -355,6 +375,17 @@ step_again() {
     step_press "$1"
     STEP_PRESSES=$((STEP_PRESSES + 1))
     STEP_PRESSED=$(now)
+}
+
+# see_one_step KEY WHAT: a step seen (see_step) that also goes no further: the view at rest
+# after it is the view before moved by one tile.
+see_one_step() {
+    local a b share
+    see_step "$1" "$2"
+    wait_still
+    read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$STILL")
+    [ "$a $b" = "$(step_move "$1")" ] ||
+        fail "$2: the view came to rest moved by ($a, $b) tiles, not one step (step-before.png, still.png)"
 }
 
 # see_no_step KEY WHAT: a step refused (a wall, someone in the way, a window open): from a view
@@ -542,12 +573,19 @@ quit_game() {
     [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Esc then Y"
 }
 
-# The main menu on Status, its member list, the status page of the hero (battle slot 1), from
-# the field; the page is left in $1.
+# The main menu on Status, its member list, the status page of battle slot N (1 unless given:
+# the hero), from the field; the page is left in $1.
 main_menu_shown() { has_colour 40 310 125 48 8 255 255 255; }
+# member_chosen N: the member list shows its cursor on line N (and on no line above).
+member_chosen() {
+    has_colour 20 400 $((100 + 20 * $1)) 80 8 255 255 255 &&
+        { [ "$1" -eq 1 ] || lacks_colour 400 $((80 + 20 * $1)) 80 8 255 255 255; }
+}
 open_status() {
+    local k
     press_until m "main menu on Status" 5 main_menu_shown
-    press_until Return "status member list" 5 has_colour 20 400 120 80 8 255 255 255
+    press_until Return "status member list" 5 member_chosen 1
+    for k in $(seq 2 "${2:-1}"); do press_until Down "member $k chosen" 5 member_chosen "$k"; done
     press_until Return "status page" 5 has_colour 40 200 80 80 8 255 255 255
     copy_shot "$SCREEN" "$1"
 }

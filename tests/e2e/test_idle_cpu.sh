@@ -8,7 +8,7 @@
 # always idle, 10% on the others. Also reports the time from the start of the process to the
 # first frame on screen (bench/bench_startup measures it precisely).
 source "$(dirname "$0")/lib.sh"
-require xdotool xwd /usr/bin/convert
+require xdotool xwd /usr/bin/convert python3
 
 keep_shots_on_failure idle_cpu
 
@@ -83,56 +83,40 @@ done
 [ -n "$first" ] || fail "no first frame within the time allowed"
 note "first frame shown after $first ms"
 
-sleep 1
+# The selection screen at rest (two screenshots alike), then the title.
+wait_selection
+wait_still
 selection=$(idle_percent "$MEASURE_SECONDS")
 note "idle on the game-selection screen: $selection% of one core"
 
-press Return 1
+press_until Return "the title" 10 title_on_new_game
 title=$(idle_percent "$MEASURE_SECONDS")
 note "idle on the title screen: $title% of one core"
 
-press Return
-press Return 1
-press Return 2
-shot "$WORK/field.png"
+# New Game, the difficulty, the story, into the field at rest.
+start_play
+copy_shot "$STILL" "$WORK/field.png"
 field=$(idle_percent "$MEASURE_SECONDS")
 note "idle in the field: $field% of one core"
 
-press m
-wait_colour "$WORK/menu.png" 5 "the field menu open" 40 310 125 48 8 255 255 255
+press_until m "the field menu open" 5 main_menu_shown
 measure menu menu_open "idle in the field menu"
 measure menu_left menu_open "in the field menu with Left held" Left
-press x 0.6
-shot "$WORK/menu_closed.png"
-menu_open "$WORK/menu_closed.png" && fail "the field menu did not close"
+press_until x "the field menu closed" 5 lacks_colour 310 125 48 8 255 255 255
 
 # Walk back and forth on the grass east of the start until the opening line of a battle shows
 # in the message window, then on to the hero's command window.
-in_battle=0
-for step in $(seq 1 200); do
-    if [ $((step % 4)) -lt 2 ]; then press Right 0.25; else press Left 0.25; fi
-    shot "$WORK/walk.png"
-    if [ "$(white "$WORK/walk.png" 145 335 200)" -ge 30 ] &&
-        [ "$(white "$WORK/walk.png" 110 10 40)" -ge 10 ]; then
-        in_battle=1
-        break
-    fi
-done
-[ "$in_battle" = 1 ] || fail "no battle started within 200 steps"
-note "a battle started after $step steps"
-press Return 0.5
-wait_colour "$WORK/command.png" 20 "the hero's command window" 10 25 335 60 8 0 255 255
-command_waits "$WORK/command.png" || fail "no battle waiting for a command"
+walk_to_battle
+command_shown() { command_waits "$SCREEN"; }
+press_until Return "the hero's command window" 20 command_shown
+copy_shot "$SCREEN" "$WORK/command.png"
 
 measure battle command_waits "idle in a battle waiting for a command"
 measure battle_left command_waits "in that battle with Left held" Left
 measure battle_cancel command_waits "in that battle with Cancel held" x
 
 [ "${LNF_KEEP_SHOTS:-0}" = 1 ] && keep_shots
-press Escape 0.3
-press y 0.2
-wait_exit 10
-[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+quit_game
 awk -v a="$selection" -v b="$title" -v c="$field" -v l=$LIMIT_PERCENT \
     'BEGIN { exit !(a < l && b < l && c < l) }' ||
     fail "idle CPU above $LIMIT_PERCENT%: selection $selection%, title $title%, field $field%"

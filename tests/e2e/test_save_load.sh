@@ -31,12 +31,7 @@ sleep 0.3
 shot "$WORK/before3.png"
 
 # The save: the file appears whole; the jingle lasts 6.5 s, then the game goes on.
-hold minus 0.2
-for _ in $(seq 150); do
-    [ -f "$save" ] && [ "$(stat -c %s "$save")" -eq 18951794 ] && break
-    sleep 0.1
-done
-[ -f "$save" ] || fail "no save file after the save key"
+developer_save "$save"
 read -r size land x y sx sy members < <(python3 "$TILES" place "$save" "$WORK/game/LNFData/SG.dat")
 [ "$size" -eq 18951794 ] || fail "the save file has $size bytes"
 [ "$land" -eq 1 ] && [ "$x" -eq $((sx + 2)) ] && [ "$y" -eq $((sy + 1)) ] ||

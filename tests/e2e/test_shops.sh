@@ -98,12 +98,7 @@ status
 hp=$HP_SHOWN mp=$MP_SHOWN
 [ "$hp" -gt 1 ] && [ "$mp" -gt 0 ] || fail "the new hero has HP $hp and MP $mp"
 note "ok: the hero has HP $hp and MP $mp"
-press minus 0.2
-for _ in $(seq 150); do
-    [ -f "$save" ] && [ "$(stat -c %s "$save")" -eq 18951794 ] && break
-    sleep 0.1
-done
-[ -f "$save" ] || fail "no save file after the save key"
+developer_save "$save"
 sleep 7  # the save jingle; the exit question is waited for all the same
 quit_game
 

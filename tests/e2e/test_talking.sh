@@ -16,26 +16,8 @@ windowed_game_dir developer
 start_game
 wait_window 20
 
-# has_white X0 X1 Y / no_white X0 X1 Y: white text does / does not lie between x X0 and X1 on
-# the text row at Y of the screenshot.
-white_count() { count_colour "$SCREEN" "$1" "$3" $(($2 - $1)) 8 255 255 255; }
-has_white() { [ "$(white_count "$@")" -ge 3 ]; }
-no_white() { [ "$(white_count "$@")" -eq 0 ]; }
-holds() { eval "$1"; }
 # line1 TEXT: the first line of the message window starts with TEXT.
 line1() { shows_text 145 335 "$1"; }
-# see NAME WHAT CONDITION: screenshots until the condition (a shell expression over the checks
-# above) holds, for at most 5 s; the screenshot is kept as NAME.png.
-see() {
-    wait_for "$2 ($3)" 5 holds "$3"
-    cp "$SCREEN" "$WORK/$1.png"
-}
-# confirm NAME WHAT CONDITION: Confirm, and the condition seen (a Confirm that left the screen
-# as it was is pressed again).
-confirm() {
-    press_until Return "$2 ($3)" 5 holds "$3"
-    cp "$SCREEN" "$WORK/$1.png"
-}
 
 # Game 1, New Game, Normal; Confirm skips the story into play.
 to_title
