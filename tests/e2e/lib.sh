@@ -380,17 +380,15 @@ step_again() {
 # see_one_step KEY WHAT: a step seen (see_step) that also goes no further: the view at rest
 # after it is the view before moved by one tile.
 see_one_step() {
-    local a b share
     see_step "$1" "$2"
-    wait_still
-    read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$STILL")
-    [ "$a $b" = "$(step_move "$1")" ] ||
-        fail "$2: the view came to rest moved by ($a, $b) tiles, not one step (step-before.png, still.png)"
+    rest_move "$2"
+    [ "$REST_MOVE" = "$(step_move "$1")" ] ||
+        fail "$2: the view came to rest moved by ($REST_MOVE) tiles, not one step (step-before.png, still.png)"
 }
 
 # see_no_step KEY WHAT: a step refused (a wall, someone in the way, a window open): from a view
 # at rest, KEY is pressed and the view is watched for 1.5 s and until it is at rest again; it
-# must not have moved.
+# must not have moved (no move of a whole tile seen meanwhile, the view unmoved at the end).
 see_no_step() {
     local key=$1 what=$2 t0 a b share
     wait_still
@@ -404,10 +402,25 @@ see_no_step() {
             fail "$what: the view moved by ($a, $b) tiles (step-before.png, step-after.png)"
         sleep 0.1
     done
-    wait_still
-    read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$STILL")
-    [ "$a $b" = "0 0" ] || fail "$what: the view ended up moved by ($a, $b) tiles (step-before.png, still.png)"
+    rest_move "$what"
+    [ "$REST_MOVE" = "0 0" ] || fail "$what: the view ended up moved by ($REST_MOVE) tiles (step-before.png, still.png)"
     note "ok: $what"
+}
+# rest_move WHAT: the move of the view at rest (in $STILL) against step-before.png, in
+# REST_MOVE ("DC DR"). Animated water in another phase than before matches no move ("?"): the
+# view is looked at again until the phase comes round, for up to 10 s.
+rest_move() {
+    local t0 a b share
+    t0=$(now)
+    while :; do
+        wait_still
+        read -r a b share < <(python3 "$TILES" moved "$WORK/step-before.png" "$STILL")
+        REST_MOVE="$a $b"
+        [ "$a" != "?" ] && return 0
+        within "$t0" 10 ||
+            fail "$1: the view at rest matches no move of a whole tile (share $b; step-before.png, still.png)"
+        sleep 0.1
+    done
 }
 
 # step_into KEY WHAT CHECK...: a step onto a way in or out (the view slides one tile, then
