@@ -6,8 +6,10 @@
 #   moved BEFORE AFTER     which move of the view, by up to two tiles either way, turns BEFORE
 #                          into AFTER: "DC DR" (the tiles of BEFORE show DC columns and DR rows
 #                          further on in AFTER) when it stands out from every other, "?" when
-#                          none does (the view is sliding, or looks alike under several moves);
-#                          then the share of tiles that differ under the best move
+#                          none does (the view is sliding, or looks alike under several moves;
+#                          animated terrain that shows another phase is left out when that
+#                          makes a move stand out); then the share of tiles that differ under
+#                          the best move
 #   still A B              "1" when B shows the view of A unmoved (a sliding view never does)
 #   identical A B          exit code 0 when the two screenshots are identical
 #   tile SHOT C1 R1 C2 R2  "1" when the two tiles of one screenshot are identical
@@ -93,9 +95,10 @@ def all_tiles(img):
 
 # The share of tiles that differ between BEFORE and AFTER with the view moved by (dc, dr), over
 # the tiles that stay on the screen; None when too few stay to tell.
-def moved_share(before, after, dc, dr):
+def moved_share(before, after, dc, dr, animated=frozenset()):
     kept = set(view_tiles())
-    pairs = [((c, r), (c + dc, r + dr)) for (c, r) in kept if (c + dc, r + dr) in kept]
+    pairs = [((c, r), (c + dc, r + dr)) for (c, r) in kept if (c + dc, r + dr) in kept
+             and before[(c, r)] not in animated]
     if len(pairs) < 60:
         return None
     return sum(1 for a, b in pairs if before[a] != after[b]) / len(pairs)
@@ -106,10 +109,37 @@ MOVES = [(dc, dr) for dc in range(-2, 3) for dr in range(-2, 3) if dc == 0 or dr
 
 # The move that fits best, when it stands out: its share under 0.15 and under half of the
 # next best one's. Returns (move or None, best share).
-def best_move(before, after):
-    shares = sorted((s, m) for m in MOVES for s in [moved_share(before, after, *m)] if s is not None)
+def best_move(before, after, animated=frozenset()):
+    shares = sorted((s, m) for m in MOVES for s in [moved_share(before, after, *m, animated)]
+                    if s is not None)
+    if len(shares) < 2:
+        return None, 1.0
     (best, move), (second, _) = shares[0], shares[1]
     return (move if best < 0.15 and best < 0.5 * second else None), best
+
+
+# The pictures of BEFORE that are animated terrain gone on to another phase (water): shown by
+# at least four tiles, each of which shows one same other picture in AFTER at its place.
+def animated(before, after):
+    seen = {}
+    for t in view_tiles():
+        seen.setdefault(before[t], set()).add(after[t])
+    count = {}
+    for t in view_tiles():
+        count[before[t]] = count.get(before[t], 0) + 1
+    return frozenset(p for p, later in seen.items() if count[p] >= 4 and len(later) == 1 and p not in later)
+
+
+# best_move, and when no move stands out, the best move again without the animated terrain.
+def best_move_of_view(before, after):
+    move, share = best_move(before, after)
+    if move is None:
+        kinds = animated(before, after)
+        if kinds:
+            again, again_share = best_move(before, after, kinds)
+            if again is not None:
+                return again, again_share
+    return move, share
 
 
 def glyph_at(img, x, y, rgb):
@@ -154,7 +184,7 @@ if cmd == 'same':
     alike = sum(1 for t in still if tile(a, *t) == tile(b, *t))
     print('%.3f %d' % (alike / max(len(still), 1), len(still)))
 elif cmd == 'moved':
-    move, share = best_move(all_tiles(load(sys.argv[2])), all_tiles(load(sys.argv[3])))
+    move, share = best_move_of_view(all_tiles(load(sys.argv[2])), all_tiles(load(sys.argv[3])))
     print('%s %.3f' % ('%d %d' % move if move else '?', share))
 elif cmd == 'still':
     a, b = all_tiles(load(sys.argv[2])), all_tiles(load(sys.argv[3]))
