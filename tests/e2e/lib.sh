@@ -603,22 +603,35 @@ open_status() {
     copy_shot "$SCREEN" "$1"
 }
 
-# The field menu closed by Cancel, one level at a time: each press is seen to change the
-# screen, until neither the main menu, its member list nor the status page shows.
+# The field menu closed by Cancel, one level at a time: each press is seen to change what the
+# menu shows (not merely the screen: the developer overlay's frame rate changes by itself),
+# until neither the main menu, its member list nor the status page shows. A press that changed
+# nothing within 5 s is made again, five presses in all.
 menu_closed() {
     lacks_colour 310 125 48 8 255 255 255 && lacks_colour 400 120 80 8 255 255 255 &&
         lacks_colour 200 80 80 8 255 255 255
 }
+menu_state() {
+    echo "$(count_colour "$SCREEN" 310 125 48 8 255 255 255) $(count_colour "$SCREEN" 400 120 80 8 255 255 255)" \
+        "$(count_colour "$SCREEN" 200 80 80 8 255 255 255)"
+}
 close_menu() {
-    local k
+    local k state t0
     for k in 1 2 3 4 5; do
         shot "$SCREEN"
         menu_closed && return 0
         copy_shot "$SCREEN" "$WORK/menu-open.png"
+        state=$(menu_state)
         press x 0.2
-        wait_for "a menu level closed by Cancel" 5 screen_differs "$WORK/menu-open.png"
+        t0=$(now)
+        while within "$t0" 5; do
+            shot "$SCREEN"
+            [ "$(menu_state)" != "$state" ] && break
+            sleep 0.1
+        done
+        [ "$(menu_state)" != "$state" ] || note "again: x (the menu stayed as it was)"
     done
-    fail "the field menu did not close"
+    fail "the field menu did not close after five presses of x (menu-open.png, screen.png)"
 }
 
 # A press and the wait after it (0.6 s unless given).
