@@ -606,10 +606,14 @@ open_status() {
 # The field menu closed by Cancel, one level at a time: each press is seen to change what the
 # menu shows (not merely the screen: the developer overlay's frame rate changes by itself),
 # until neither the main menu, its member list nor the status page shows. A press that changed
-# nothing within 5 s is made again, five presses in all.
+# nothing within 5 s is made again, five presses in all. A text line there has dozens of white
+# pixels; the map under a closed menu may show a few (the white of a turning whirl).
 menu_closed() {
-    lacks_colour 310 125 48 8 255 255 255 && lacks_colour 400 120 80 8 255 255 255 &&
-        lacks_colour 200 80 80 8 255 255 255
+    local box
+    for box in "310 125 48" "400 120 80" "200 80 80"; do
+        # shellcheck disable=SC2086
+        [ "$(count_colour "$SCREEN" $box 8 255 255 255)" -lt 5 ] || return 1
+    done
 }
 menu_state() {
     echo "$(count_colour "$SCREEN" 310 125 48 8 255 255 255) $(count_colour "$SCREEN" 400 120 80 8 255 255 255)" \
