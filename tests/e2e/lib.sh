@@ -546,11 +546,15 @@ to_title() {
     wait_selection
     press_until "$CONFIRM_KEY" "the title" 10 title_on_new_game
 }
-# From the title: New Game, Normal, then Confirm through the story until play shows.
+# From the title: New Game, Normal, then Confirm through the story until play shows. On a busy
+# machine the release of the Confirm that chose Normal can come after the story has begun, and
+# the story takes that Confirm as its own: play then shows at once.
+past_title() { in_field && ! difficulty_shown && ! title_on_new_game; }
+story_or_field() { story_shown || past_title; }
 start_play() {
     press_until "$CONFIRM_KEY" "the difficulty list" 10 difficulty_shown
-    press_until "$CONFIRM_KEY" "the story" 10 story_shown
-    press_story_to_field
+    press_until "$CONFIRM_KEY" "the story" 10 story_or_field
+    if story_shown; then press_story_to_field; else wait_still; fi
 }
 # Confirm on the story until the field shows (the story scrolls, so every press is looked at
 # for 4 s before the next).
