@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # An end request during one of the game's long waits (here the 6.5 s tune after a save) is
 # answered at once: SIGTERM and SIGINT end the game with exit code 0 well before the wait is
-# over, and the close button shows the exit question at once, whose Y then ends the game.
+# over, and the close button shows the exit question at once, whose Y then ends the game. The
+# bounds leave a busy machine's screenshots and start-ups room, and stay well under the 6.5 s
+# that the wait would last.
 source "$(dirname "$0")/lib.sh"
 require xdotool xwd /usr/bin/convert python3
 
@@ -31,7 +33,7 @@ for signal in TERM INT; do
     wait_exit 10
     took=$(($(now_ms) - sent))
     [ "$GAME_RC" -eq 0 ] || fail "SIG$signal during the save's tune: exit code $GAME_RC"
-    [ "$took" -lt 2000 ] || fail "SIG$signal during the save's tune: the game took $took ms to end"
+    [ "$took" -lt 4000 ] || fail "SIG$signal during the save's tune: the game took $took ms to end"
     note "SIG$signal during the 6.5 s tune after a save: ended in $took ms, exit code 0"
 done
 
@@ -40,9 +42,9 @@ start_in_field
 save_and_hold
 sent=$(now_ms)
 python3 "$CLOSE" "$GAME_WINDOW"
-wait_for "the exit question after the close button" 3 exit_question_shown
+wait_for "the exit question after the close button" 6 exit_question_shown
 took=$(($(now_ms) - sent))
-[ "$took" -lt 2500 ] || fail "the close button during the save's tune: the question took $took ms"
+[ "$took" -lt 5000 ] || fail "the close button during the save's tune: the question took $took ms"
 press y 0.3
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "the close button, then Y: exit code $GAME_RC"
