@@ -379,6 +379,19 @@ protected:
         SpriteX = SpriteY = 40;
         Dark = DarkOn;
     }
+    // The return spell, with "Brightwater" known as entry 2 of the list: cell (20, 21) of map
+    // `land`, the ship's place (7, 8). The entry is the one picked.
+    static SaveFilesDef& ReturnToBrightwater(int land) {
+        Spell(kSpell, EffectReturn);
+        std::snprintf(Return[4].Name, sizeof Return[4].Name, "Brightwater");
+        Return[4].ReturnShipX = 7;
+        Return[4].ReturnShipY = 8;
+        ReturnSelected = 2;
+        SaveFilesDef& w = SaveFiles[1];
+        w.ReturnNameID[2] = 4, w.ReturnLandID[2] = static_cast<int16_t>(land);
+        w.ReturnX[2] = 20, w.ReturnY[2] = 21;
+        return w;
+    }
 };
 
 TEST_F(FieldSpells, ExitAndReturnMoveTheParty) {
@@ -390,13 +403,7 @@ TEST_F(FieldSpells, ExitAndReturnMoveTheParty) {
     EXPECT_EQ(12, SpriteX);
     EXPECT_EQ(14, SpriteY);
 
-    Spell(kSpell, EffectReturn);
-    std::snprintf(Return[4].Name, sizeof Return[4].Name, "Brightwater");
-    Return[4].ReturnShipX = 7;
-    Return[4].ReturnShipY = 8;
-    ReturnSelected = 2;
-    SaveFilesDef& w = SaveFiles[1];
-    w.ReturnNameID[2] = 4, w.ReturnLandID[2] = 3, w.ReturnX[2] = 20, w.ReturnY[2] = 21;
+    SaveFilesDef& w = ReturnToBrightwater(3);
     w.ShipOwn = 1, w.InShip = 1, w.BirdOwn = 1;
     PlayerSprite = 22;
     Cast(kSpell, 1, 1);
@@ -435,13 +442,7 @@ TEST_F(FieldSpellsLoads, ReturnToAnotherMapBringsTheOwnedVehicles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        Spell(kSpell, EffectReturn);
-        std::snprintf(Return[4].Name, sizeof Return[4].Name, "Brightwater");
-        Return[4].ReturnShipX = 7;
-        Return[4].ReturnShipY = 8;
-        ReturnSelected = 2;
-        SaveFilesDef& w = SaveFiles[1];
-        w.ReturnNameID[2] = 4, w.ReturnLandID[2] = 2, w.ReturnX[2] = 20, w.ReturnY[2] = 21;
+        SaveFilesDef& w = ReturnToBrightwater(2);
         w.ShipOwn = w.BirdOwn = 1;
         w.InShip = static_cast<int16_t>(c.inShip);
         w.InBird = static_cast<int16_t>(c.inBird);
