@@ -76,9 +76,11 @@ void ReturnSpell() {
         world.InShip = 0;
         LeaveVehicleSprite();
     }
+    // An owned vehicle waits at the return point, on the map returned to.
     if (world.ShipOwn == 1) {
         world.ShipX = Return[nameId].ReturnShipX;
         world.ShipY = Return[nameId].ReturnShipY;
+        world.ShipLandID = static_cast<int16_t>(LandID);
     }
     if (world.InBird == 1) {
         world.InBird = 0;
@@ -87,6 +89,7 @@ void ReturnSpell() {
     if (world.BirdOwn == 1) {
         world.BirdX = static_cast<int16_t>(SpriteX);
         world.BirdY = static_cast<int16_t>(SpriteY + 1);
+        world.BirdLandID = static_cast<int16_t>(LandID);
     }
     CheckSpeed();
     ArrivalDarkness();

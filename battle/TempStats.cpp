@@ -4,9 +4,11 @@
 // Each change remembers whose statistic it changed (the party record or monster record of the
 // slot at the time) and by how much, and is undone by that amount on that record: a party
 // reorder or the next battle's line-up in between never moves the undo onto someone else. The
-// equipment recomputation rebuilds a member's attack, defence, agility and luck from scratch;
-// one of those rebuilt in the meantime has lost the change already and is left alone. Int and
-// haste are never rebuilt, so whatever else moved them since (a seed) the change comes off.
+// equipment recomputation rebuilds a member's attack, defence, agility and luck from scratch,
+// and every step, the battle set-up and the recomputation refill a member slot's maximum HP and
+// MP from the party; one of those rebuilt in the meantime has lost the change already and is
+// left alone. Int and haste are never rebuilt, so whatever else moved them since (a seed) the
+// change comes off.
 #include <cstdint>
 
 #include "battle/Battle.h"
@@ -85,10 +87,8 @@ Stat StatOf(bool member, int owner, int t, int k) {
     return owner >= 0 && owner < kMonsters ? StatOfMonster(Monsters[owner], k) : Stat{};
 }
 
-// Kinds the equipment recomputation rebuilds on a member.
-bool Rebuilt(int k) {
-    return k == TempStatsStr || k == TempStatsDef || k == TempStatsAgl || k == TempStatsLuck;
-}
+// Kinds rebuilt on a member from scratch: all but int and haste, which only changes move.
+bool Rebuilt(int k) { return k != TempStatsInt && k != TempStatsHaste; }
 
 bool SlotIsMember(int t) { return t >= 1 && t <= 4; }
 int OwnerOf(int t) { return SlotIsMember(t) ? BattleLogic[t].PartyMemberID : BattleLogic[t].MonID; }

@@ -133,7 +133,7 @@ void Hotkeys() {
     } else if (KeyDown(KEY_EQUALS) && !typing) {
         ++LeadMember;
         if (LeadMember > PartyCharCount || LeadMember < 1 || LeadMember >= kParty) LeadMember = 1;
-        PlayerSprite = Party[LeadMember].SpriteID;
+        RefreshPlayerSprite();
         Rest(kHotkeyWait);
     } else if (KeyDown(KEY_ESC) || TakeCloseRequest()) {
         RUSure = 1;

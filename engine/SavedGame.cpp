@@ -51,7 +51,7 @@ bool TakeSave(const std::string& path) {
     CheckSpeed();
     DayTime = world.DayTime;
     if (LeadMember < 1 || LeadMember > PartyCharCount) LeadMember = 1;
-    PlayerSprite = LeadMemberSprite();
+    RefreshPlayerSprite();  // a save made in the ship shows the ship
     RelearnStartCommands();
 
     const std::string name = TextOf(MapValues[LandID].Name);

@@ -139,6 +139,18 @@ void CheckSpeed() {
         Speed = 10.0;
 }
 
+// Boarding and leaving a vehicle set the sprite by their own rules; everything else that
+// changes the lead or what it looks like asks here.
+void RefreshPlayerSprite() {
+    const SaveFilesDef& world = SaveFiles[1];
+    if (world.InShip == 1)
+        PlayerSprite = PlayerSpriteShip;
+    else if (world.InBird == 1)
+        PlayerSprite = PlayerSpriteBird;
+    else
+        PlayerSprite = LeadMemberSprite();
+}
+
 void PlayerDirectionCheck() {
     if (DirectBool == DirectBoolUp) {
         DirectBY -= Speed;

@@ -6,6 +6,7 @@ namespace lnf {
 
 void PlayerDirectionCheck();  // advances a step under way, once per field frame
 void CheckSpeed();            // the step speed for the current map and vehicle
+void RefreshPlayerSprite();   // the sprite for the vehicle ridden, else the walking lead's
 void StepTaken();             // the per-step effects
 void LinkSteps();             // the teleport squares
 

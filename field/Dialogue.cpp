@@ -17,6 +17,7 @@
 #include "engine/NewWorld.h"
 #include "engine/SavedGame.h"
 #include "engine/WalkCells.h"
+#include "engine/Walking.h"
 #include "field/Field.h"
 #include "field/TwinMarks.h"
 #include "party/Lookups.h"
@@ -118,10 +119,12 @@ void BossFightStarts(const SpeechDef& s, bool super) {
     SYesNo = SYesNoNone;
 }
 
+// Every member who looks like the walking lead takes the new sprite, in a vehicle too.
 void ChangeSprites(const SpeechDef& s) {
+    const int walking = LeadMemberSprite();
     for (int m = 1; m <= party::MemberCount(); ++m)
-        if (Party[m].SpriteID == PlayerSprite) Party[m].SpriteID = s.ChangeToSpriteID;
-    PlayerSprite = ClassIsUndead(Lead().ClassID) ? PlayerSpriteUndead : s.ChangeToSpriteID;
+        if (Party[m].SpriteID == walking) Party[m].SpriteID = s.ChangeToSpriteID;
+    RefreshPlayerSprite();
 }
 
 void Gift(const SpeechDef& s) {

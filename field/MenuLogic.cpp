@@ -13,6 +13,7 @@
 #include "engine/Audio.h"
 #include "engine/Pages.h"
 #include "engine/WalkCells.h"
+#include "engine/Walking.h"
 #include "field/Field.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
@@ -169,12 +170,6 @@ void ConfirmTactics() {
         case 3: Open(MenuStageDifficulty, EasyMode); break;
         default: break;
     }
-}
-
-// The walking sprite after the battle order changed; the ship and the bird keep theirs.
-void RefreshPlayerSprite() {
-    if (SaveFiles[1].InShip != 0 || SaveFiles[1].InBird != 0) return;
-    PlayerSprite = LeadMemberSprite();
 }
 
 void ConfirmBattleOrder() {

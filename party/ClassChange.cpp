@@ -2,6 +2,7 @@
 // equipment back in the bag, level spells forgotten.
 #include "data/Globals.h"
 #include "engine/Host.h"
+#include "engine/Walking.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
 
@@ -13,7 +14,6 @@ void ChangeClass(int32_t ID, int32_t NewClass, int32_t ResetLevel) {
     PartyDef& m = *member;
 
     m.ClassID = static_cast<int16_t>(NewClass);
-    PlayerSprite = m.SpriteID;
     if (ResetLevel == 1) {
         RollFirstStats(m, NewClass);
         m.Level = 1;
@@ -39,6 +39,7 @@ void ChangeClass(int32_t ID, int32_t NewClass, int32_t ResetLevel) {
     }
 
     CalculateEquipment();
+    RefreshPlayerSprite();  // the new class may be undead, or no longer
 }
 
 }  // namespace lnf

@@ -11,6 +11,7 @@
 #include "data/SaveFiles.h"
 #include "engine/Host.h"
 #include "engine/NewWorld.h"
+#include "engine/Walking.h"
 #include "party/CharacterTemplate.h"
 #include "party/Lookups.h"
 #include "party/Party.h"
@@ -87,7 +88,7 @@ void NewGame() {
     BattleLogic[1].PartyMemberID = 1;
     LeadMember = 1;
     party::MemberFromCharacter(hero, setup.CharacterID + 1);
-    PlayerSprite = hero.SpriteID;
+    RefreshPlayerSprite();
     PartyGold = 200;
     hero.Dead = 0;
 

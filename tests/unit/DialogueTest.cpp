@@ -121,6 +121,26 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
              EXPECT_EQ(40, Party[2].SpriteID);
              EXPECT_EQ(40, PlayerSprite);
          }},
+        {"sprite change in the ship", DialogueTypeChangeSprite,
+         [](SpeechDef& s) {
+             s.ChangeToSpriteID = 40, test::MakeParty(2), Party[2].SpriteID = 1;
+             SaveFiles[1].InShip = 1, PlayerSprite = PlayerSpriteShip;
+         },
+         11, 1, 0,
+         [] {
+             EXPECT_EQ(40, Party[1].SpriteID) << "the members who look like the lead";
+             EXPECT_EQ(40, Party[2].SpriteID);
+             EXPECT_EQ(PlayerSpriteShip, PlayerSprite) << "the ship stays on the water";
+         }},
+        {"sprite change with an undead lead", DialogueTypeChangeSprite,
+         [](SpeechDef& s) {
+             s.ChangeToSpriteID = 40, Party[1].ClassID = 3, PlayerSprite = PlayerSpriteUndead;
+         },
+         11, 1, 0,
+         [] {
+             EXPECT_EQ(1, Party[1].SpriteID) << "nobody looks like the undead sprite";
+             EXPECT_EQ(PlayerSpriteUndead, PlayerSprite);
+         }},
         {"gift", DialogueTypeGift, [](SpeechDef& s) { s.GiveItem = 8; }, 11, 1, 0,
          [] {
              EXPECT_EQ(1, PartyItems[8].Quanity);

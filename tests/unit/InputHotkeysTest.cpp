@@ -48,6 +48,39 @@ TEST_F(InputTest, EqualsCyclesTheLeadMember) {
     EXPECT_EQ(host.sleeps, (std::vector<int>{200, 200}));
 }
 
+// The next lead is drawn as the party goes: still the ship on the water and the bird in the
+// air, and the undead sprite for an undead lead.
+TEST_F(InputTest, EqualsShowsTheVehicleOrTheNewLeadAsItLooks) {
+    struct Case {
+        const char* what;
+        int16_t inShip, inBird, undead;
+        int sprite;
+    } cases[] = {
+        {"walking", 0, 0, 0, 7},
+        {"in the ship", 1, 0, 0, PlayerSpriteShip},
+        {"on the bird", 0, 1, 0, PlayerSpriteBird},
+        {"an undead lead walking", 0, 0, 1, PlayerSpriteUndead},
+        {"an undead lead in the ship", 1, 0, 1, PlayerSpriteShip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        PartyCharCount = 2;
+        Party[1].SpriteID = 3;
+        Party[2].SpriteID = 7;
+        Party[2].ClassID = 2;
+        Class[2].Undead = c.undead;
+        LeadMember = 1;
+        SaveFiles[1].InShip = c.inShip;
+        SaveFiles[1].InBird = c.inBird;
+        PlayerSprite = c.inShip ? PlayerSpriteShip : c.inBird ? PlayerSpriteBird : 3;
+        Poll({{KEY_EQUALS, true}});
+        ASSERT_EQ(LeadMember, 2);
+        EXPECT_EQ(PlayerSprite, c.sprite);
+        Poll({});  // "=" let go
+    }
+}
+
 // While a name is typed its keys are letters: '=', Tab and the developer keys do nothing, the
 // exit prompt still opens.
 TEST_F(InputTest, TypingANameLeavesOnlyTheExitPrompt) {

@@ -151,6 +151,13 @@ TEST_F(PartyNewGame, StartItemsAreSetBeforeTheBonusItems) {
     }
 }
 
+TEST_F(PartyNewGame, AnUndeadHeroWalksAsTheUndeadSprite) {
+    GameID = 1;
+    Class[1].Undead = 1;
+    NewGame();
+    EXPECT_EQ(PlayerSpriteUndead, PlayerSprite);
+}
+
 TEST_F(PartyNewGame, NothingOfAnEarlierPlayIsInherited) {
     GameID = 1;
 
@@ -207,6 +214,7 @@ TEST_F(PartyNewGame, NothingOfAnEarlierPlayIsInherited) {
         EXPECT_EQ(0, Party[record].ClassID) << record;
     }
     EXPECT_EQ(1, LeadMember);
+    EXPECT_EQ(21, PlayerSprite) << "the hero walks: no ship nor bird of the earlier play";
     EXPECT_EQ(0, BattleLogic[2].PartyMemberID);
     EXPECT_EQ(0, BattleLogic[2].Blinded);
     EXPECT_EQ(0, PartyItems[7].Quanity) << "an item held once is gone too";

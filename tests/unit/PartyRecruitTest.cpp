@@ -173,7 +173,8 @@ void AWarriorWithEverything() {
     monk.MagDefPercent = 44;
     test::Text(BattleCommands[2].Name, "Magic");
     PlayerSprite = 1;
-    test::PutMember(2, 2, 1).SpriteID = 6;  // another member, walking in front
+    test::PutMember(2, 2, 1).SpriteID = 6;  // another member
+    LeadMember = 1;
 }
 
 // With that warrior in the tables.
@@ -194,7 +195,7 @@ TEST_F(PartyClassChange, ResetForgetsLevelSpellsAndUnequipsEverything) {
     EXPECT_EQ(1, m.XP);
     EXPECT_EQ(44, m.MagDef);
     EXPECT_EQ(m.HPMax, m.HP);
-    EXPECT_EQ(5, PlayerSprite) << "the changed member's sprite, even when not leading";
+    EXPECT_EQ(5, PlayerSprite) << "the changed lead's own sprite";
     EXPECT_EQ(0, m.SpellsLearned[1]);
     EXPECT_EQ(1, m.SpellsLearned[1500]) << "level spells above id 1000 stay learned";
     EXPECT_EQ(0, m.SpellsLearned[1000]) << "the last id forgotten";
@@ -228,6 +229,33 @@ TEST_F(PartyClassChange, NoSuchClassOrMemberChangesNothing) {
         EXPECT_EQ(1, Party[1].ClassID);
         EXPECT_EQ(40, Party[1].Weapon);
         EXPECT_EQ(1, Party[1].SpellsLearned[1]);
+    }
+}
+
+// The player is drawn for the party after the change: the lead as it now looks, or the vehicle.
+TEST_F(PartyClassChange, ThePlayerLooksAsTheLeadOrTheVehicle) {
+    struct Case {
+        const char* what;
+        int member, lead;
+        int16_t oldClassUndead, newClassUndead, inShip, inBird;
+        int sprite;
+    } cases[] = {
+        {"the lead becomes undead", 1, 1, 0, 1, 0, 0, PlayerSpriteUndead},
+        {"the lead becomes undead in the ship", 1, 1, 0, 1, 1, 0, PlayerSpriteShip},
+        {"the lead changes on the bird", 1, 1, 0, 0, 0, 1, PlayerSpriteBird},
+        {"the lead was undead and is no more", 1, 1, 1, 0, 0, 0, 5},
+        {"a member behind the lead changes", 1, 2, 0, 0, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AWarriorWithEverything();
+        Class[1].Undead = c.oldClassUndead;  // the class left behind
+        Class[4].Undead = c.newClassUndead;
+        LeadMember = static_cast<int16_t>(c.lead);
+        SaveFiles[1].InShip = c.inShip;
+        SaveFiles[1].InBird = c.inBird;
+        ChangeClass(c.member, 4, 0);
+        EXPECT_EQ(c.sprite, PlayerSprite);
     }
 }
 

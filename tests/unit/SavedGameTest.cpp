@@ -87,6 +87,8 @@ TEST_F(SavedGame, LoadRebuildsWhatTheFileDoesNotDecide) {
         {"the stored speed is not kept", [](std::vector<uint8_t>&) {}, [] {}, [] { EXPECT_EQ(3.0, Speed); }},
         {"in the ship the speed is the ship's", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
          [] {}, [] { EXPECT_EQ(6.0, Speed); }},
+        {"in the ship the ship is drawn", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
+         [] {}, [] { EXPECT_EQ(PlayerSpriteShip, PlayerSprite); }},
         {"learned commands are the class's start commands",
          [](std::vector<uint8_t>& b) { PutLE(b, MemberAt(2) + 420 + 6 * 16 + 4, 2, 1); },  // CommandsLearned[7]
          [] { Class[1].CommandsStartWith[2] = 1; },

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/TextFormat.h"
+#include "tests/support/DbFixture.h"
+#include "tests/unit/MapFixture.h"
 #include "tests/unit/SpellFixture.h"
 
 namespace lnf {
@@ -377,6 +379,19 @@ protected:
         SpriteX = SpriteY = 40;
         Dark = DarkOn;
     }
+    // The return spell, with "Brightwater" known as entry 2 of the list: cell (20, 21) of map
+    // `land`, the ship's place (7, 8). The entry is the one picked.
+    static SaveFilesDef& ReturnToBrightwater(int land) {
+        Spell(kSpell, EffectReturn);
+        std::snprintf(Return[4].Name, sizeof Return[4].Name, "Brightwater");
+        Return[4].ReturnShipX = 7;
+        Return[4].ReturnShipY = 8;
+        ReturnSelected = 2;
+        SaveFilesDef& w = SaveFiles[1];
+        w.ReturnNameID[2] = 4, w.ReturnLandID[2] = static_cast<int16_t>(land);
+        w.ReturnX[2] = 20, w.ReturnY[2] = 21;
+        return w;
+    }
 };
 
 TEST_F(FieldSpells, ExitAndReturnMoveTheParty) {
@@ -388,13 +403,7 @@ TEST_F(FieldSpells, ExitAndReturnMoveTheParty) {
     EXPECT_EQ(12, SpriteX);
     EXPECT_EQ(14, SpriteY);
 
-    Spell(kSpell, EffectReturn);
-    std::snprintf(Return[4].Name, sizeof Return[4].Name, "Brightwater");
-    Return[4].ReturnShipX = 7;
-    Return[4].ReturnShipY = 8;
-    ReturnSelected = 2;
-    SaveFilesDef& w = SaveFiles[1];
-    w.ReturnNameID[2] = 4, w.ReturnLandID[2] = 3, w.ReturnX[2] = 20, w.ReturnY[2] = 21;
+    SaveFilesDef& w = ReturnToBrightwater(3);
     w.ShipOwn = 1, w.InShip = 1, w.BirdOwn = 1;
     PlayerSprite = 22;
     Cast(kSpell, 1, 1);
@@ -405,6 +414,50 @@ TEST_F(FieldSpells, ExitAndReturnMoveTheParty) {
     EXPECT_EQ(20, w.BirdX);
     EXPECT_EQ(22, w.BirdY);
     EXPECT_NE(22, PlayerSprite);
+}
+
+// A return to another map, loaded from its file: map 2 "Town" in a temporary data folder.
+class FieldSpellsLoads : public FieldSpells {
+protected:
+    void SetUp() override {
+        FieldSpells::SetUp();
+        test::StartHeadlessLibrary();
+        test::MakeFolder("LNFData/Maps2");
+        ASSERT_TRUE(test::BlockBytes().Write());
+        ASSERT_TRUE(test::WriteMapFile("LNFData/Maps2/Town.dat", test::MapBytes(99).bytes));
+        std::snprintf(MapValues[2].Name, sizeof MapValues[2].Name, "Town");
+        MapValues[2].Size = 1;
+        MapValues[2].Outside = 0;
+    }
+    test::TempWorkDir dir;
+};
+
+TEST_F(FieldSpellsLoads, ReturnToAnotherMapBringsTheOwnedVehicles) {
+    // Whether the party walks or rides, the ship and the bird wait at the return point, on the
+    // map returned to, where they are drawn and boarded.
+    struct Case {
+        const char* name;
+        int inShip, inBird;
+    } cases[] = {{"walking", 0, 0}, {"in the ship", 1, 0}, {"on the bird", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SaveFilesDef& w = ReturnToBrightwater(2);
+        w.ShipOwn = w.BirdOwn = 1;
+        w.InShip = static_cast<int16_t>(c.inShip);
+        w.InBird = static_cast<int16_t>(c.inBird);
+        w.ShipLandID = w.BirdLandID = 5;  // parked, or last left, on a map far away
+        Cast(kSpell, 1, 1);
+        ASSERT_EQ(2, LandID);
+        EXPECT_EQ(0, w.InShip);
+        EXPECT_EQ(0, w.InBird);
+        EXPECT_EQ(7, w.ShipX);
+        EXPECT_EQ(8, w.ShipY);
+        EXPECT_EQ(2, w.ShipLandID);
+        EXPECT_EQ(20, w.BirdX);
+        EXPECT_EQ(22, w.BirdY);
+        EXPECT_EQ(2, w.BirdLandID);
+    }
 }
 
 TEST_F(FieldSpells, RefusedMoves) {

@@ -160,6 +160,40 @@ TEST_F(TempStatsTest, ARecomputedStatIsNotUndoneTwice) {
     EXPECT_EQ(base, Party[1].AttackPower);
 }
 
+TEST_F(TempStatsTest, ARefilledMaximumIsNotUndoneTwice) {
+    // A field buff of a member slot's maximum HP or MP; the slot is refilled from the party
+    // (a step, the equipment recomputation) before the battle set-up's undo.
+    struct Case {
+        const char* name;
+        int kind;
+        int32_t BattleLogicDef::*field;
+        int32_t base;
+        void (*refill)();
+    } cases[] = {
+        {"HP max, a step", TempStatsHPMax, &BattleLogicDef::HPMax, 100, PartyToBattleStats},
+        {"MP max, a step", TempStatsMPMax, &BattleLogicDef::MPMax, 60, PartyToBattleStats},
+        {"HP max, recomputation", TempStatsHPMax, &BattleLogicDef::HPMax, 100, [] { CalculateEquipment(); }},
+        {"MP max, recomputation", TempStatsMPMax, &BattleLogicDef::MPMax, 60, [] { CalculateEquipment(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        BattleBool = 0;
+        PartyCharCount = 1;
+        Party[1].HPMax = 100;  // what the recomputation starts from
+        Party[1].MPMax = 60;
+        Make(kBuff, EffectBuff, c.kind, 50, 2);
+        Cast(kBuff, 1, 1);
+        ASSERT_EQ(c.base * 3 / 2, BattleLogic[1].*c.field);
+        c.refill();
+        ASSERT_EQ(c.base, BattleLogic[1].*c.field);
+        PartyToBattleStats();  // the set-up fills the slots, then undoes every change
+        EraseTempStats();
+        EXPECT_EQ(c.base, BattleLogic[1].*c.field);
+        EXPECT_EQ(0, TempStats[1][c.kind]);
+    }
+}
+
 TEST_F(TempStatsTest, AStatMovedByOtherMeansLosesJustTheChange) {
     // A seed eaten during a buff of a stat the recomputation never rebuilds: the buff's
     // amount comes off, the seed's gain stays.
