@@ -44,7 +44,8 @@ void RelearnStartCommands() {
 bool TakeSave(const std::string& path) {
     if (!ReadSaveFile(path)) return false;
 
-    const SaveFilesDef& world = SaveFiles[1];
+    SaveFilesDef& world = SaveFiles[1];
+    world.InBird = 0;  // a flight is not stored: the party loads on foot
     SpriteX = world.SpriteX;
     SpriteY = world.SpriteY;
     LandID = world.LandID;

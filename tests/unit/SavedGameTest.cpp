@@ -89,6 +89,13 @@ TEST_F(SavedGame, LoadRebuildsWhatTheFileDoesNotDecide) {
          [] {}, [] { EXPECT_EQ(6.0, Speed); }},
         {"in the ship the ship is drawn", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
          [] {}, [] { EXPECT_EQ(PlayerSpriteShip, PlayerSprite); }},
+        {"a party that flew before the load walks, solid ground and all", [](std::vector<uint8_t>&) {},
+         [] { SaveFiles[1].InBird = 1; SolidBool = 0; },
+         [] {
+             EXPECT_EQ(0, SaveFiles[1].InBird);
+             EXPECT_EQ(1, SolidBool);
+             EXPECT_EQ(Party[2].SpriteID, PlayerSprite);
+         }},
         {"learned commands are the class's start commands",
          [](std::vector<uint8_t>& b) { PutLE(b, MemberAt(2) + 420 + 6 * 16 + 4, 2, 1); },  // CommandsLearned[7]
          [] { Class[1].CommandsStartWith[2] = 1; },
