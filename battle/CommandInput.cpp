@@ -524,6 +524,11 @@ struct InputState {
 };
 
 InputState CurrentInputState() {
+    // The opening's input only leaves the opening: the members' command cursors that it sets
+    // back to the first command on every frame (the opening lines set them to 0 when drawn)
+    // are not its doing, whichever slot the last battle left acting.
+    if (BattleStage == BattleStageOpening)
+        return {BattleStage, CurrTurn, 0, 0, 0, 0, 0, UsingCommand, PauseSwitch, done};
     const BattleLogicDef& a = Actor();
     return {BattleStage, CurrTurn,   a.SelectedCommandID, a.SelectedSpellID, a.TargetID,
             a.FinalSpellsID, a.Mug, UsingCommand,         PauseSwitch,       done};

@@ -12,10 +12,14 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Frame.h"
+#include "engine/FrameKey.h"
 #include "engine/MainLoop.h"
 #include "engine/ModeScreens.h"
 #include "engine/Pages.h"
 #include "engine/Pictures.h"
+#include "field/Dialogue.h"
+#include "field/MenuLogic.h"
+#include "field/OverlayKey.h"
 #include "tests/render/MapViewFixture.h"
 #include "tests/render/ShownPages.h"
 #include "tests/support/DbFixture.h"
@@ -33,6 +37,8 @@ protected:
     void SetUp() override {
         test::FillMinimalDatabase();
         test::MakeFixturePictures();
+        menu::CasterRefused = false;  // the field's own flags, which the state reset leaves
+        SaveFailedShown = false;
         LandID = 1;
         SpriteX = SpriteY = 250;
         GameStart = GameStartPlay;
@@ -124,6 +130,7 @@ struct WindowCase {
     void (*open)();
     void (*keyedChange)(bool on);    // a change of the windows' state (or its undoing)
     void (*unkeyedChange)(bool on);  // a change of what they show that only the picture tells
+                                     // (a database value, which no rule changes in play)
 };
 
 void SetLine(char (&line)[50], const char* text) { std::snprintf(line, sizeof line, "%s", text); }
@@ -146,9 +153,22 @@ TEST_F(KeptFrames, AFieldWindowIsShownOnlyWhenItChanged) {
              Menu[1].CommandID = 1;
              CharBattleCount = 1;  // the hero's status window shows his name
              BattleLogic[1].PartyMemberID = 1;
+             ShowCoordinates = 5;  // the coordinates show on maps that are not return maps
          },
          [](bool on) { Menu[1].CommandID = on ? 2 : 1; },
-         [](bool on) { std::snprintf(Party[1].Name, sizeof Party[1].Name, "%s", on ? "Zed" : "Aren"); }},
+         [](bool on) { MapValues[LandID].Return = on ? 1 : 0; }},
+        {"the field menu's caster list",
+         [] {
+             MenuStage = MenuStageCaster;
+             Menu[MenuStageCaster].CommandID = 1;
+             CharBattleCount = 1;
+             BattleLogic[1].PartyMemberID = 1;
+             std::snprintf(Party[1].Name, sizeof Party[1].Name, "%s", "Aren");
+             CurrTurn = 1;
+         },
+         // The caster can not move: the red line under the list.
+         [](bool on) { menu::CasterRefused = on; },
+         nullptr},
     };
     // The frame after `change`, drawn afresh, is in `reference`; then the window is back on
     // screen as it was, kept.
@@ -166,7 +186,7 @@ TEST_F(KeptFrames, AFieldWindowIsShownOnlyWhenItChanged) {
         PlayerSprite = 2;
         Face = 1;
         c.open();
-        c.unkeyedChange(false);
+        if (c.unkeyedChange != nullptr) c.unkeyedChange(false);
         PaintPicture();
         PaintPicture();
         shows = 0;
@@ -178,10 +198,12 @@ TEST_F(KeptFrames, AFieldWindowIsShownOnlyWhenItChanged) {
         EXPECT_EQ(shows, 1) << "shown at once";
         EXPECT_TRUE(SamePixels(ShownPage(), reference));
 
-        referenceOf(c.unkeyedChange);
-        for (int pass = 0; pass < 16; ++pass) PaintPicture();
-        EXPECT_EQ(shows, 1) << "shown within 16 frames";
-        EXPECT_TRUE(SamePixels(ShownPage(), reference));
+        if (c.unkeyedChange != nullptr) {
+            referenceOf(c.unkeyedChange);
+            for (int pass = 0; pass < 16; ++pass) PaintPicture();
+            EXPECT_EQ(shows, 1) << "shown within 16 frames";
+            EXPECT_TRUE(SamePixels(ShownPage(), reference));
+        }
 
         Talking = 0;
         MenuStage = 0;
@@ -190,6 +212,108 @@ TEST_F(KeptFrames, AFieldWindowIsShownOnlyWhenItChanged) {
         PaintPicture();
         EXPECT_EQ(shows, 1) << "closed, the field shows again";
         EXPECT_TRUE(SamePixels(ShownPage(), reference));
+    }
+}
+
+struct KeyedValue {
+    const char* what;
+    void (*change)();
+};
+
+unsigned long long WindowsKey() {
+    FrameKey k;
+    KeyFieldOverlays(k);
+    return k.Value();
+}
+
+// Every value that a painter of the field windows reads changes the key of their state (the
+// database tables, read with the game, are in it by GameID).
+TEST_F(KeptFrames, TheFieldWindowsKeyHoldsEveryValueTheyDrawFrom) {
+    CharBattleCount = 2;
+    BattleLogic[1].PartyMemberID = 1;
+    BattleLogic[2].PartyMemberID = 2;
+    CurrTurn = 1;
+    Party[1].BattleCommandsID[1] = Party[2].BattleCommandsID[1] = 5;
+    Menu[MenuStageLinkCommand].CommandID = 1;
+    Menu[MenuStageLinkSpell].CommandID = 1;
+    const KeyedValue values[] = {
+        // The windows' states, cursors and messages.
+        {"the menu level", [] { MenuStage = MenuStageStatus; }},
+        {"a menu cursor", [] { ++Menu[MenuStageStatusWho].CommandID; }},
+        {"the shop stage", [] { ShopStage = ShopStageBuy; }},
+        {"the open shop", [] { ++CurrShopID; }},
+        {"the shop cursor", [] { ++ShopCursor; }},
+        {"the quantity bought or sold", [] { ++TotalBuyQty; }},
+        {"a talk", [] { Talking = 1; }},
+        {"the speech", [] { ++CurrSpeechID; }},
+        {"the speech's question", [] { SYesNo = SYesNoNo; }},
+        {"the search", [] { Searching = SearchingShown; }},
+        {"the door text", [] { DoorBool = 1; }},
+        {"the door's key", [] { ++DoorID; }},
+        {"nothing to equip", [] { CantEquip = 1; }},
+        {"the name entry", [] { NameChange = NameChangeTyping; }},
+        {"the name typed", [] { NameLetter += 'A'; }},
+        {"the exit question", [] { RUSure = 1; }},
+        {"the members left for a group spell", [] { ++SNumber; }},
+        {"the return-square message", [] { ReturnSquareActivate = ReturnSquareShown; }},
+        {"the developer's watch value", [] { ++abc; }},
+        {"the acting member", [] { CurrTurn = 2; }},
+        {"the key item that glowed", [] { ++doh; }},
+        {"the caster who can not move", [] { menu::CasterRefused = true; }},
+        {"the failed save", [] { SaveFailedShown = true; }},
+        {"a result line", [] { ResultL2[0] = 'x'; }},
+        {"another result line", [] { ResultL3[0] = 'y'; }},
+        // The party.
+        {"the gold", [] { PartyGold += 5; }},
+        {"a member's name", [] { Party[2].Name[0] = 'Z'; }},
+        {"a member's class", [] { ++Party[2].ClassID; }},
+        {"a member's stats", [] { ++Party[2].Strength; }},
+        {"a member's most hit points", [] { ++Party[2].HPMax2; }},
+        {"a member's level and experience", [] { Party[2].XP += 3; }},
+        {"a member's equipment", [] { ++Party[2].Weapon; }},
+        {"a member's learned spells", [] { Party[2].SpellsLearned[7] = 1; }},
+        {"a member's battle commands", [] { ++Party[2].BattleCommandsIDCount; }},
+        {"a member's command order", [] { Party[2].UBattleCommandsID[1] = 1; }},
+        {"a member's field commands", [] { Party[2].MapCommandsID[1] = 4; }},
+        {"a member's skill links", [] { Party[2].SkillsLinkedtoSpellID[1] = 3; }},
+        {"a member's immunities", [] { Party[2].ImmuneStone = 1; }},
+        {"a member's protections", [] { Party[2].ArmorElements[2] = 3; }},
+        {"a member's mastered classes", [] { Party[2].ClassesMastered[4] = 1; }},
+        {"the equipment skills of the party", [] { ++PartyGoldUp; }},
+        {"a record outside the battle order", [] { Party[9].Name[0] = 'Q'; }},
+        {"the spell under the link cursors",
+         [] { menu::WorkingMember()->BattleSpellsID[5][1] = 12; }},
+        {"the bag", [] { ++PartyItems[3].Quanity; }},
+        {"a battle slot's hit points", [] { BattleLogic[2].HP += 4; }},
+        {"a battle slot's target", [] { ++BattleLogic[1].TargetID; }},
+        {"a battle slot's result", [] { BattleLogic[1].Result += 9; }},
+        {"a battle slot's chosen spell", [] { ++BattleLogic[1].FinalSpellsID; }},
+        {"the battle order picked", [] { BattleLogic[2].UPartyMemberID = 1; }},
+        {"the members in battle", [] { CharBattleCount = 1; }},
+        {"a return point", [] { SaveFiles[1].ReturnX[2] = 40; }},
+        {"a return point's name", [] { SaveFiles[1].ReturnNameID[2] = 3; }},
+        {"the difficulty", [] { ++EasyMode; }},
+        {"the game", [] { ++GameID; }},
+        // The place.
+        {"the map", [] { ++LandID; }},
+        {"the player's column", [] { ++SpriteX; }},
+        {"the player's row", [] { ++SpriteY; }},
+        {"the coordinates switch", [] { ShowCoordinates = 5; }},
+        // The developer overlay.
+        {"the developer level", [] {
+             ZQEdit = 1;
+             ZQMode = 1;
+         }},
+        {"the frame rate", [] { framerate.store(framerate.load() + 1); }},
+        {"the step speed", [] { Speed += 0.0001; }},
+        {"the ship owned", [] { SaveFiles[1].ShipOwn = 1; }},
+        {"the bird owned", [] { SaveFiles[1].BirdOwn = 1; }},
+    };
+    for (const KeyedValue& v : values) {
+        SCOPED_TRACE(v.what);
+        const unsigned long long before = WindowsKey();
+        v.change();
+        EXPECT_NE(WindowsKey(), before);
     }
 }
 

@@ -123,6 +123,7 @@ struct RestCase {
     int key;             // held on the measured frame (0: none)
     bool controlWait;    // the frame waits ControlSpeed (else the short rest, or nothing)
     bool shortRest;
+    int lastTurn = 0;    // the acting slot the last battle left in CurrTurn
 };
 
 // A stage waiting for the player rests a little on a frame in which its input did nothing,
@@ -131,6 +132,10 @@ TEST_F(CommandInput, AStageWaitingForThePlayerRestsWhenItsInputDidNothing) {
     const RestCase cases[] = {
         {"opening, nothing held", 0, -1, BattleStageOpening, 0, false, true},
         {"opening, Left held", 0, -1, BattleStageOpening, KEY_LEFT, false, true},
+        {"opening after a battle the hero ended", 0, -1, BattleStageOpening, 0, false, true, 1},
+        {"opening after a battle the hero ended, Left held", 0, -1, BattleStageOpening, KEY_LEFT,
+         false, true, 1},
+        {"opening after a battle a monster ended", 0, -1, BattleStageOpening, 0, false, true, 5},
         {"command menu, nothing held", 0, 0, BattleStageCommand, 0, false, true},
         {"command menu, Left held", 0, 0, BattleStageCommand, KEY_LEFT, false, true},
         {"command menu, Cancel held", 0, 0, BattleStageCommand, kCancelKey, false, true},
@@ -149,6 +154,7 @@ TEST_F(CommandInput, AStageWaitingForThePlayerRestsWhenItsInputDidNothing) {
         SCOPED_TRACE(c.what);
         if (c.commandKind == CommandTypeMagic) OnlyMagic();
         if (c.commandKind == CommandTypeItem) OnlyItems();
+        CurrTurn = static_cast<int16_t>(c.lastTurn);
         Meet({1, 2});
         if (c.confirms < 0) {
             Frame();
