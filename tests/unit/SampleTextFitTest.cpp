@@ -11,6 +11,7 @@
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "tests/unit/MapFixture.h"
+#include "tests/unit/VerdictCheck.h"
 #include "tools/SampleTextFit.h"
 
 namespace lnf::sample {
@@ -67,13 +68,7 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
         std::vector<ShownText> texts;
         CollectShownTexts(c.section, texts);
         std::string error;
-        const bool ok = CheckShownTexts(texts, error);
-        if (c.error.empty()) {
-            EXPECT_TRUE(ok) << c.what << ": " << error;
-        } else {
-            EXPECT_FALSE(ok) << c.what;
-            EXPECT_NE(std::string::npos, error.find(c.error)) << c.what << ": " << error;
-        }
+        test::ExpectVerdict(c.what, CheckShownTexts(texts, error), error, c.error);
     }
 }
 
