@@ -11,6 +11,7 @@ struct TextBox {
     int x;            // the text's first pixel
     int windowX;      // the window's first tile column
     int windowWidth;  // its width in tiles
+    int end = 0;      // where a column follows in the window: the pixel the text ends before
 };
 
 // The message window along the foot of the screen (speech lines), and the windows over the
@@ -23,11 +24,13 @@ constexpr TextBox CommandTextBox{465, 14, 4};
 constexpr TextBox SpellTextBox{460, 14, 4};
 // The return list: a return point's name.
 constexpr TextBox ReturnTextBox{400, 12, 4};
+// The shop's list of wares: an item's name, before the count column.
+constexpr TextBox ShopListTextBox{145, 4, 12, 350};
 
-// The pixels a text has from its first pixel to the inside of the window's right frame,
-// `frame` pixels wide.
+// The pixels a text has from its first pixel to the next column, or where none follows, to the
+// inside of the window's right frame, `frame` pixels wide.
 constexpr int TextRoom(const TextBox& box, int frame) {
-    return 32 * (box.windowX + box.windowWidth) - frame - box.x;
+    return (box.end > 0 ? box.end : 32 * (box.windowX + box.windowWidth) - frame) - box.x;
 }
 
 }  // namespace lnf

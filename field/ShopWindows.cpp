@@ -183,7 +183,7 @@ void SellWindow() {
 
 void BuyList(const ShopDef& shop) {
     DisplayWindow(ItemTextBox.windowX, 8, ItemTextBox.windowWidth, 2);
-    DisplayWindow(4, 0, 12, 5);
+    DisplayWindow(ShopListTextBox.windowX, 0, ShopListTextBox.windowWidth, 5);
     ItemTexts(ShopRowItem(shop, ShopCursor));
     if (ShopCursor < 1 || ShopCursor > kShopRows) return;
     for (int k = 1; k <= ShopRows(shop); ++k) {
@@ -192,11 +192,11 @@ void BuyList(const ShopDef& shop) {
         const int y = 15 + 20 * (k - 1);
         const int32_t price = ShopPrice(shop, item);
         if (k == ShopCursor) {
-            PaintStr("%s", 145, y, White(), Items[item].Name);
-            PaintInt("x %i", 350, y, White(), TotalBuyQty);
+            PaintStr("%s", ShopListTextBox.x, y, White(), Items[item].Name);
+            PaintInt("x %i", ShopListTextBox.end, y, White(), TotalBuyQty);
             PaintInt("Gold: %i", 400, y, White(), ClampGold(PriceTimes(price, TotalBuyQty)));
         } else {
-            PaintStr("%s", 145, y, Grey(), Items[item].Name);
+            PaintStr("%s", ShopListTextBox.x, y, Grey(), Items[item].Name);
             PaintInt("Gold: %i", 400, y, Grey(), price);
         }
     }

@@ -36,6 +36,7 @@ const Showing kShowings[] = {
     {"command", "Name", CommandTextBox, "the field's ability box", Always},
     {"spell", "Name", SpellTextBox, "the field's ability box", ListedByCommand},
     {"return", "Name", ReturnTextBox, "the return list", Always},
+    {"item", "Name", ShopListTextBox, "the shop's list of wares", Always},
 };
 
 }  // namespace

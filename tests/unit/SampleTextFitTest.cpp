@@ -54,7 +54,10 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
         {"who may wear it, 53", OneLine("item", 5, "EquipBy", {}, k53), false, ""},
         {"who may wear it, 54", OneLine("item", 5, "EquipBy", {}, k54), false,
          "item 5, EquipBy \"" + k54 + "\" is 432 pixels wide; the item page and the shop gives it 426"},
-        {"an item name, not measured here", OneLine("item", 5, "Name", {}, k54), false, ""},
+        // A name in the shop's list ends before the count column at x 350: 25 glyphs.
+        {"an item name of 25", OneLine("item", 5, "Name", {}, std::string(25, 'a')), false, ""},
+        {"an item name of 26", OneLine("item", 5, "Name", {}, std::string(26, 'a')), false,
+         "the shop's list of wares gives it 205"},
         {"a command name of 13", OneLine("command", 3, "Name", {}, k13), false, ""},
         {"a command name of 14", OneLine("command", 3, "Name", {}, k14), false, "the field's ability box"},
         {"a spell no command lists", OneLine("spell", 4, "Name", {}, k14), false, ""},
