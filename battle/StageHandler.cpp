@@ -18,6 +18,7 @@
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "engine/TextFormat.h"
 
 namespace lnf {
@@ -51,7 +52,7 @@ void CommandWindow(int commandColour) {
 
 void ItemWindow() {
     DisplayCharsTurn();
-    DisplayWindow(4, 10, 12, 2);
+    DisplayWindow(MessageTextBox.windowX, 10, MessageTextBox.windowWidth, 2);
     DisplayWindow(7, 3, 7, 2);
     PaintStr("%s", 25, 335, battle::Cyan(), SlotName(CurrTurn));
     CommandName(battle::Grey());
@@ -59,7 +60,7 @@ void ItemWindow() {
     if (item >= 0 && item < kItems) {
         PaintStrInt("%s: %i", 243, 126, battle::White(), BoundedText(Items[item].Name),
                     PartyItems[item].Quanity);
-        PaintStr("%s", 145, 335, battle::White(), Items[item].Description);
+        PaintStr("%s", MessageTextBox.x, 335, battle::White(), Items[item].Description);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/KeptPictures.h"
 #include "engine/Pages.h"
 #include "engine/Pictures.h"
+#include "engine/TextBoxes.h"
 
 namespace lnf {
 
@@ -359,7 +360,7 @@ void DisplayWindow(int StartX, int StartY, int Width, int Height) {
     DisplayWindow(BackPage(), StartX, StartY, Width, Height);
 }
 
-void DisplayMainWindow() { DisplayWindow(4, 10, 12, 5); }
+void DisplayMainWindow() { DisplayWindow(MessageTextBox.windowX, 10, MessageTextBox.windowWidth, 5); }
 
 void PaintText(BITMAP* target, const char* Txt, int X, int Y, int PColor) {
     DrawText(target, FormatText(Txt, {}), X, Y, PColor);

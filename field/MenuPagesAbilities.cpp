@@ -5,6 +5,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "field/MenuDraw.h"
 #include "field/MenuLogic.h"
 #include "field/MenuPages.h"
@@ -29,23 +30,23 @@ void CasterPage() {
 }
 
 void CommandBox(bool chosen) {
-    DisplayWindow(14, 1, 4, 2);
+    DisplayWindow(CommandTextBox.windowX, 1, CommandTextBox.windowWidth, 2);
     const PartyDef& m = Acting();
     if (!chosen && m.MapCommandsIDCount < 1) {
-        PaintText("No Abilities", 465, 50, Orange());
+        PaintText("No Abilities", CommandTextBox.x, 50, Orange());
         return;
     }
-    PaintStr("%s", 465, 50, chosen ? Orange() : White(), CommandName(FieldCommandUnderCursor(m)));
+    PaintStr("%s", CommandTextBox.x, 50, chosen ? Orange() : White(), CommandName(FieldCommandUnderCursor(m)));
 }
 
 void SpellLine() {
     const int spell = CurrTurn >= 0 && CurrTurn < kBattleLogic ? BattleLogic[CurrTurn].FinalSpellsID : 0;
-    PaintStr("%s", 460, 70, White(), SpellName(spell));
+    PaintStr("%s", SpellTextBox.x, 70, White(), SpellName(spell));
 }
 
 void ReturnList() {
     LabelWindow(3);
-    DisplayWindow(12, 3, 4, 2);
+    DisplayWindow(ReturnTextBox.windowX, 3, ReturnTextBox.windowWidth, 2);
     PaintText("Return To", 403, 105, Magenta());
     const int n = Cursor(MenuStageReturnTo);
     const SaveFilesDef& world = SaveFiles[1];
@@ -54,7 +55,7 @@ void ReturnList() {
         return;
     }
     const int name = world.ReturnNameID[n];
-    if (name >= 0 && name < kReturn) PaintStr("%s", 400, 120, White(), Return[name].Name);
+    if (name >= 0 && name < kReturn) PaintStr("%s", ReturnTextBox.x, 120, White(), Return[name].Name);
 }
 
 void CastResult() {

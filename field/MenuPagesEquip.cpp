@@ -5,6 +5,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "field/MenuDraw.h"
 #include "field/MenuLogic.h"
 #include "field/MenuPages.h"
@@ -67,7 +68,7 @@ void CandidateWindow() {
     const PartyDef& m = SlotRecord(Cursor(MenuStageEquipWho));
     PaintStr("%s", 204, 120, Highlight(Fits(m, c, Cursor(MenuStageEquipSlot))), item.Name);
     BonusLines(item, 204, Yellow());
-    PaintStr("%s", 145, 335, White(), item.Description);
+    PaintStr("%s", MessageTextBox.x, 335, White(), item.Description);
 }
 
 void LinkBox(bool choosingSpell) {
@@ -110,7 +111,7 @@ void PaintEquipmentPages(int stage) {
         case MenuStageLinkCommand:
         case MenuStageLinkSpell:
             LabelWindow(2);
-            DisplayWindow(4, 10, 12, 2);
+            DisplayWindow(MessageTextBox.windowX, 10, MessageTextBox.windowWidth, 2);
             MemberWindow();
             SlotWindow();
             WornWindow();

@@ -4,6 +4,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "field/MenuDraw.h"
 #include "field/MenuLogic.h"
 #include "field/MenuPages.h"
@@ -15,13 +16,13 @@ namespace {
 
 void ItemList() {
     DisplayWindow(7, 3, 7, 2);
-    DisplayWindow(3, 10, 14, 2);
+    DisplayWindow(ItemTextBox.windowX, 10, ItemTextBox.windowWidth, 2);
     const int i = Cursor(MenuStageItems);
     if (i < 0 || i >= kItems) return;
     const ItemDef& item = Items[i];
     PaintStrInt("%s: %i", 243, 126, White(), item.Name, PartyItems[i].Quanity);
-    PaintStr("%s", 113, 335, White(), item.Description);
-    PaintStr("%s", 113, 350, White(), item.EquipBy);
+    PaintStr("%s", ItemTextBox.x, 335, White(), item.Description);
+    PaintStr("%s", ItemTextBox.x, 350, White(), item.EquipBy);
 }
 
 void ItemResult() {

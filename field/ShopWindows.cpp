@@ -9,6 +9,7 @@
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "engine/WalkCells.h"
 #include "field/FieldOverlays.h"
 #include "field/OverlayColours.h"
@@ -44,9 +45,9 @@ void Lines(const char* first, const char* second = nullptr) {
 // The description, who may wear it and its equipment stats, under the list.
 void ItemTexts(int itemId) {
     const ItemDef& item = party::ItemOf(itemId);
-    PaintStr("%s", 113, 270, White(), item.Description);
-    PaintStr("%s", 113, 285, Orange(), item.EquipBy);
-    PaintStr("%s", 113, 300, Cyan(), item.EquipStats);
+    PaintStr("%s", ItemTextBox.x, 270, White(), item.Description);
+    PaintStr("%s", ItemTextBox.x, 285, Orange(), item.EquipBy);
+    PaintStr("%s", ItemTextBox.x, 300, Cyan(), item.EquipStats);
 }
 
 void Greeting(const ShopDef& shop) {
@@ -170,7 +171,7 @@ void ChoiceBox(const ShopDef& shop) {
 }
 
 void SellWindow() {
-    DisplayWindow(3, 8, 14, 2);
+    DisplayWindow(ItemTextBox.windowX, 8, ItemTextBox.windowWidth, 2);
     DisplayWindow(7, 3, 7, 2);
     const int s = ShopCursor;
     if (!ItemIdValid(s)) return;
@@ -181,8 +182,8 @@ void SellWindow() {
 }
 
 void BuyList(const ShopDef& shop) {
-    DisplayWindow(3, 8, 14, 2);
-    DisplayWindow(4, 0, 12, 5);
+    DisplayWindow(ItemTextBox.windowX, 8, ItemTextBox.windowWidth, 2);
+    DisplayWindow(ShopListTextBox.windowX, 0, ShopListTextBox.windowWidth, 5);
     ItemTexts(ShopRowItem(shop, ShopCursor));
     if (ShopCursor < 1 || ShopCursor > kShopRows) return;
     for (int k = 1; k <= ShopRows(shop); ++k) {
@@ -191,11 +192,11 @@ void BuyList(const ShopDef& shop) {
         const int y = 15 + 20 * (k - 1);
         const int32_t price = ShopPrice(shop, item);
         if (k == ShopCursor) {
-            PaintStr("%s", 145, y, White(), Items[item].Name);
-            PaintInt("x %i", 350, y, White(), TotalBuyQty);
+            PaintStr("%s", ShopListTextBox.x, y, White(), Items[item].Name);
+            PaintInt("x %i", ShopListTextBox.end, y, White(), TotalBuyQty);
             PaintInt("Gold: %i", 400, y, White(), ClampGold(PriceTimes(price, TotalBuyQty)));
         } else {
-            PaintStr("%s", 145, y, Grey(), Items[item].Name);
+            PaintStr("%s", ShopListTextBox.x, y, Grey(), Items[item].Name);
             PaintInt("Gold: %i", 400, y, Grey(), price);
         }
     }

@@ -264,8 +264,8 @@ void DrawWindowPiece(BITMAP* bmp, int x, int y, int piece)
             Rgb c;
             if (d < 1.0) c = Rgb{14, 14, 40};
             else if (d < 3.0) c = lit ? Rgb{236, 236, 246} : Rgb{176, 178, 198};
-            else if (d < 4.0) c = Rgb{132, 136, 168};
-            else if (d < 5.0) c = Rgb{10, 14, 56};
+            else if (d < kWindowFrame - 1) c = Rgb{132, 136, 168};
+            else if (d < kWindowFrame) c = Rgb{10, 14, 56};
             else c = kBody;
             p.Put(i, j, c);
         }

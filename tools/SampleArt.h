@@ -41,6 +41,9 @@ bool DrawSprite(BITMAP* bmp, int x, int y, const std::string& look, int frame);
 // 2 top, 3 top-right, 4 left, 5 middle, 6 right, 7 bottom-left, 8 bottom, 9 bottom-right),
 // piece 10 (unused, any picture), doors 1..7 (closed locked doors, masked), and the closed and
 // the open chest (masked).
+// The frame of the window pieces: the pixels along each outer edge of a piece that the border
+// takes (the body lies inside them).
+constexpr int kWindowFrame = 5;
 void DrawWindowPiece(BITMAP* bmp, int x, int y, int piece);
 void DrawDoor(BITMAP* bmp, int x, int y, int door);
 void DrawChest(BITMAP* bmp, int x, int y, bool open);

@@ -32,6 +32,7 @@
 #include "tools/SampleShops.h"
 #include "tools/SampleSources.h"
 #include "tools/SampleSpeechLinks.h"
+#include "tools/SampleTextFit.h"
 
 namespace lnf::sample {
 
@@ -76,7 +77,7 @@ std::vector<fs::path> RecordSources(const fs::path& dir, const std::set<std::str
 }
 
 bool ApplyRecordFile(const fs::path& path, bool tableFile, std::vector<std::string>* monsterLooks,
-                     std::string& error) {
+                     std::vector<ShownText>& shownTexts, std::string& error) {
     std::vector<Section> sections;
     if (!ReadRecordSource(path.string(), sections, error)) return false;
     for (const Section& s : sections) {
@@ -85,6 +86,7 @@ bool ApplyRecordFile(const fs::path& path, bool tableFile, std::vector<std::stri
             return Fail(error, s.where + ": " + s.kind + " records belong in " +
                                    (perTable ? "a game folder" : "sample/shared"));
         if (!ApplySection(s, error)) return false;
+        CollectShownTexts(s, shownTexts);
         if (s.kind != "monster" || !monsterLooks) continue;
         for (const Assignment& a : s.lines) {
             if (a.key != "Picture") continue;
@@ -114,9 +116,10 @@ bool ReadShared(const fs::path& dir, Shared& shared, std::string& error) {
     if (!ReadSpriteSource((dir / "sprites.txt").string(), shared.sprites, error) ||
         !CheckSprites(shared.sprites, error))
         return false;
+    std::vector<ShownText> shownTexts;
     for (const fs::path& p : RecordSources(dir, {"blocks.txt", "sprites.txt"}))
-        if (!ApplyRecordFile(p, false, &shared.monsterLooks, error)) return false;
-    if (!SetTableCounts(error)) return false;
+        if (!ApplyRecordFile(p, false, &shared.monsterLooks, shownTexts, error)) return false;
+    if (!SetTableCounts(error) || !CheckShownTexts(shownTexts, error)) return false;
     shared.monsterLooks.resize(Monsters[1].MonsterCount);
     return CheckSharedRecords(shared.monsterLooks, error) && CheckShopRecords(error);
 }
@@ -165,9 +168,10 @@ bool PlaceGame(int game, const SampleMap& first, const BlockTable& blocks, std::
 bool BuildTable(int table, const fs::path& folder, const Shared& shared, std::string& error) {
     std::memset(Speeches, 0, sizeof Speeches);
     std::memset(MapValues, 0, sizeof MapValues);
+    std::vector<ShownText> shownTexts;
     for (const fs::path& p : RecordSources(folder, {}))
-        if (!ApplyRecordFile(p, true, nullptr, error)) return false;
-    if (!CheckTableRecords(table, error) || !CheckSpeechLinks(table, error)) return false;
+        if (!ApplyRecordFile(p, true, nullptr, shownTexts, error)) return false;
+    if (!CheckShownTexts(shownTexts, error) || !CheckTableRecords(table, error) || !CheckSpeechLinks(table, error)) return false;
 
     std::vector<SampleMap> maps;
     for (int m = 1; m < kMapValues; ++m) {

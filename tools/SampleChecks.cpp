@@ -192,6 +192,11 @@ bool CheckTableRecords(int table, std::string& error) {
         if (sp.JoinPartyID > 0 &&
             (sp.JoinPartyID >= kCharacters || !Named(Characters[sp.JoinPartyID].Name)))
             return Fail(error, at + ": character " + std::to_string(sp.JoinPartyID) + " does not exist");
+        // A boss fought and beaten leaves the map, or the next Confirm fights him again.
+        if ((sp.DialogueType == DialogueTypeBoss || sp.DialogueType == DialogueTypeSuperBoss) &&
+            sp.TurnInvisable <= 0)
+            return Fail(error, at + " starts a boss fight: it needs TurnInvisable = 1, so that the "
+                               "beaten boss vanishes");
         if (sp.OwnShip < 0 || sp.OwnShip > 2) return Fail(error, at + ": OwnShip is 0, 1 or 2");
         // The first game counts as finished only without the ship: a ship given there would
         // make finishing it write a game-end file that does not count.

@@ -55,7 +55,7 @@ one_step Down
 for _ in 1 2 3 4; do one_step Left; done
 see_no_step Up "the warden stops the step (the player faces him)"
 confirm warden "the warden's words" 'has_white 145 300 335 && line1 "Warden Brann: The old garden"'
-confirm gift "the warden gives the key" 'has_white 145 370 380 && line1 "Warden Brann: Take the cellar key"'
+confirm gift "the warden gives the key" 'has_white 145 370 380 && line1 "Warden Brann: Take the garden key"'
 confirm closed3 "the warden's talk ended" 'no_white 145 400 335'
 
 # The garden gate: two steps west, then facing it. "The door was unlocked and opened." is

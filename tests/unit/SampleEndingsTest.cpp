@@ -1,8 +1,10 @@
-// The endings of the sample games: each of the first three games is finished the natural way,
-// through its real maps and speeches and the game's own dialogue, and its game-end file counts
-// as finished (the first game without the ship, the second with it, the third with the ship
-// and the bird). The thing the ender asks for lies where just those vehicles take the party;
-// and the builder refuses a ship given in the first game.
+// The endings of the sample games: each game is finished the natural way, through its real
+// maps and speeches and the game's own dialogue, and the first three games' game-end files
+// count as finished (the first game without the ship, the second with it, the third with the
+// ship and the bird). The thing the ender asks for lies where just those vehicles take the
+// party. The fourth game (the crown from Ostrel's throne hall, brought to the queen) gives the
+// ship and the bird and writes no game-end file. The builder refuses a ship given in the first
+// game.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,6 +29,7 @@
 #include "tests/support/HostFake.h"
 #include "tests/unit/SampleFolderFixture.h"
 #include "tests/unit/WalkTestKit.h"
+#include "tools/SampleBuilder.h"
 #include "tools/SampleChecks.h"
 
 namespace lnf {
@@ -115,14 +118,11 @@ protected:
     test::HostFake host;
     test::AudioLog audio;
 
-    // The first map of the game's world, where it starts and its vehicles wait.
-    static constexpr int kWorld = 1;
-
     // Reads the ending of `game` from the town maps its world leads to.
     Ending ReadEnding(int game) {
         Ending e;
         EXPECT_TRUE(LoadMapValues(game) && LoadSpeeches(game)) << DataError();
-        EXPECT_TRUE(Load(kWorld)) << DataError();
+        EXPECT_TRUE(Load(sample::FirstMapOfGame(game))) << DataError();
         std::vector<int> towns;
         for (int f = 1; f <= FlagsCount; ++f)
             if (PermFlags[f].Type == FlagTypeTeleport) towns.push_back(PermFlags[f].Amount);
@@ -180,12 +180,14 @@ TEST_F(SampleEndings, EachGameFinishedTheNaturalWayWritesAGameEndFileThatCounts)
     const struct {
         int game;
         Vehicles needed;  // what the way to the ender's item takes
-        int* played;
+        Vehicles given;   // what the game's people give on the way
+        int* played;      // the game-end file's mark, or nullptr where the game writes none
         void (*load)();
     } games[] = {
-        {1, {}, &PlayedPrior1, LoadFileGameEnd1},
-        {2, {kShip}, &PlayedPrior2, LoadFileGameEnd2},
-        {3, {kShip, kBird}, &PlayedPrior3, LoadFileGameEnd3},
+        {1, {}, {}, &PlayedPrior1, LoadFileGameEnd1},
+        {2, {kShip}, {kShip}, &PlayedPrior2, LoadFileGameEnd2},
+        {3, {kShip, kBird}, {kShip, kBird}, &PlayedPrior3, LoadFileGameEnd3},
+        {4, {}, {kShip, kBird}, nullptr, nullptr},
     };
     for (const auto& g : games) {
         SCOPED_TRACE("game " + std::to_string(g.game));
@@ -194,10 +196,10 @@ TEST_F(SampleEndings, EachGameFinishedTheNaturalWayWritesAGameEndFileThatCounts)
         const Ending e = ReadEnding(g.game);
         ASSERT_NE(e.ender, 0) << "no ender in the towns";
         ASSERT_NE(e.itemMap, 0) << "no chest holds item " << e.item;
-        for (int v : g.needed) ASSERT_NE(e.givers[v], 0) << "nobody in the towns gives vehicle " << v;
+        for (int v : g.given) ASSERT_NE(e.givers[v], 0) << "nobody in the towns gives vehicle " << v;
 
         // The chest's map is reached with the vehicles the game needs, and with no fewer.
-        ASSERT_TRUE(Load(kWorld)) << DataError();
+        ASSERT_TRUE(Load(sample::FirstMapOfGame(g.game))) << DataError();
         const SetupGameDef& setup = SetupGame[g.game];
         EXPECT_TRUE(Reaches(Reach(setup, g.needed), e.itemMap));
         for (int v : g.needed) {
@@ -217,12 +219,13 @@ TEST_F(SampleEndings, EachGameFinishedTheNaturalWayWritesAGameEndFileThatCounts)
         GameID = g.game;
         ASSERT_TRUE(LoadSpeeches(g.game)) << DataError();
         test::TempWorkDir dir;
-        for (int v : g.needed) Talk(e.givers[v]);
-        EXPECT_EQ(SaveFiles[1].ShipOwn, g.needed.count(kShip) ? 1 : 0);
-        EXPECT_EQ(SaveFiles[1].BirdOwn, g.needed.count(kBird) ? 1 : 0);
+        for (int v : g.given) Talk(e.givers[v]);
+        EXPECT_EQ(SaveFiles[1].ShipOwn, g.given.count(kShip) ? 1 : 0);
+        EXPECT_EQ(SaveFiles[1].BirdOwn, g.given.count(kBird) ? 1 : 0);
         PartyItems[e.item].Quanity = 1;
         Talk(e.ender);
         ASSERT_EQ(SaveFiles[1].GameEnd, 1) << "the ender did not end the game";
+        if (!g.played) continue;
 
         SaveFiles[1] = SaveFilesDef{};
         *g.played = 0;

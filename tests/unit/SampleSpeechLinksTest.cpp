@@ -9,6 +9,7 @@
 
 #include "data/Codes.h"
 #include "data/LNCStructs.h"
+#include "tests/unit/VerdictCheck.h"
 #include "tools/SampleSpeechLinks.h"
 
 namespace lnf::sample {
@@ -49,13 +50,7 @@ TEST(SampleSpeechLinks, ChainsMustLeadToAClosingSpeech) {
             d.SpeechLink2 = static_cast<int16_t>(s.link2);
         }
         std::string error;
-        const bool ok = CheckSpeechLinks(1, error);
-        if (*c.error == '\0') {
-            EXPECT_TRUE(ok) << c.what << ": " << error;
-        } else {
-            EXPECT_FALSE(ok) << c.what;
-            EXPECT_NE(std::string::npos, error.find(c.error)) << c.what << ": " << error;
-        }
+        test::ExpectVerdict(c.what, CheckSpeechLinks(1, error), error, c.error);
     }
 }
 

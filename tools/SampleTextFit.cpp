@@ -1,0 +1,74 @@
+#include "tools/SampleTextFit.h"
+
+#include <allegro.h>
+
+#include "data/LNCStructs.h"
+#include "engine/TextBoxes.h"
+#include "tools/SampleArt.h"
+
+namespace lnf::sample {
+
+namespace {
+
+bool ListedByCommand(int spell) {
+    if (spell < 1 || spell >= 2001) return false;
+    for (int c = 1; c < kBattleCommands; ++c)
+        if (BattleCommands[c].Name[0] != '\0' && BattleCommands[c].SpellsEnabled[spell]) return true;
+    return false;
+}
+
+bool Always(int) { return true; }
+
+// A field of a record kind and a window that shows it, where `shown` holds for the record.
+struct Showing {
+    const char* kind;
+    const char* field;
+    TextBox box;
+    const char* window;
+    bool (*shown)(int id);
+};
+
+const Showing kShowings[] = {
+    {"speech", "Lines", MessageTextBox, "the message window", Always},
+    {"item", "Description", ItemTextBox, "the item page and the shop", Always},
+    {"item", "Description", MessageTextBox, "the equipment page and the battle's item window", Always},
+    {"item", "EquipBy", ItemTextBox, "the item page and the shop", Always},
+    {"command", "Name", CommandTextBox, "the field's ability box", Always},
+    {"spell", "Name", SpellTextBox, "the field's ability box", ListedByCommand},
+    {"return", "Name", ReturnTextBox, "the return list", Always},
+    {"item", "Name", ShopListTextBox, "the shop's list of wares", Always},
+};
+
+}  // namespace
+
+void CollectShownTexts(const Section& section, std::vector<ShownText>& texts) {
+    for (const Assignment& a : section.lines) {
+        bool shown = false;
+        for (const Showing& s : kShowings) shown = shown || (section.kind == s.kind && a.key == s.field);
+        if (!shown) continue;
+        // Speech line 0 is never shown; lines 1..7 are.
+        if (a.key == "Lines" && !a.elements.empty()) {
+            bool anyShown = false;
+            for (int e : a.elements) anyShown = anyShown || (e >= 1 && e <= 7);
+            if (!anyShown) continue;
+        }
+        for (int id : section.ids) texts.push_back({section.kind, id, a.key, a.value, a.where});
+    }
+}
+
+bool CheckShownTexts(const std::vector<ShownText>& texts, std::string& error) {
+    for (const ShownText& t : texts)
+        for (const Showing& s : kShowings) {
+            if (t.kind != s.kind || t.field != s.field || !s.shown(t.id)) continue;
+            const int width = text_length(font, t.value.c_str());
+            const int room = TextRoom(s.box, kWindowFrame);
+            if (width <= room) continue;
+            error = t.where + ": " + t.kind + " " + std::to_string(t.id) + ", " + t.field + " \"" +
+                    t.value + "\" is " + std::to_string(width) + " pixels wide; " + s.window +
+                    " gives it " + std::to_string(room);
+            return false;
+        }
+    return true;
+}
+
+}  // namespace lnf::sample
