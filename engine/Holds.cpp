@@ -27,7 +27,7 @@ void HoldReadingExitKeys(int ms) {
     for (int waited = 0; waited < ms && done == 0; waited += kHoldSlice) {
         Rest(ms - waited < kHoldSlice ? ms - waited : kHoldSlice);
         PollInput();
-        CheckKeys();
+        CheckExitKeys();
     }
 }
 

@@ -15,8 +15,8 @@ constexpr int kHoldSlice = 100;
 // hold, as with a plain wait.
 void Hold(int ms);
 
-// As Hold, and the keyboard is polled after each slice with the hotkeys run (CheckKeys), so
-// Esc and Y end the game meanwhile.
+// As Hold, and the keyboard is polled after each slice for the exit question alone
+// (CheckExitKeys), so Esc and Y end the game meanwhile; no other key is read.
 void HoldReadingExitKeys(int ms);
 
 }  // namespace lnf

@@ -25,14 +25,15 @@ constexpr int kHotkeyWait = 200;
 
 unsigned pollCount = 0;  // CheckButtons polls so far
 
-// The keys that went down since the poll before this one, taken at the start of each poll.
-KeyPresses pressedSincePoll;
+// The keys down at the last poll and the presses it took.
+KeyPresses lastPoll;
 
-// Held now, or pressed and perhaps already let go since the previous poll: a short tap made
-// while the game slept between two polls still counts, once. A spent key does not count.
+// Held at the poll, or pressed and perhaps already let go since the previous poll: a short
+// tap made while the game slept between two polls still counts, once. A spent key does not
+// count.
 bool KeyDown(int code) {
     return code > 0 && code < KEY_MAX && !KeySpent(code) &&
-           (key[code] != 0 || pressedSincePoll.Has(code));
+           (lastPoll.Down(code) || lastPoll.Has(code));
 }
 
 // The joystick buttons and the stick spent by the end of a wait for a button, until let go.
@@ -63,6 +64,12 @@ const KeyLine kKeyLines[] = {
 int ConfiguredKey(int entry) {
     const int code = KeysSetup[entry].ID;
     return (code > 0 && code < KEY_MAX) ? code : 0;
+}
+
+// The configured Confirm key holds the hotkeys back while it is held or pressed, spent or not.
+bool ConfirmHeld() {
+    const int code = ConfiguredKey(KeysSetupConfirm);
+    return code != 0 && (lastPoll.Down(code) || lastPoll.Has(code) || KeyPressWaiting(code));
 }
 
 void Press(int role) { JButton = static_cast<int16_t>(JoystickSetup[role].ID); }
@@ -123,21 +130,28 @@ void DeveloperLevelFromJoystick() {
     CheckSpeed();
 }
 
-void Hotkeys() {
-    if (KeyDown(ConfiguredKey(KeysSetupConfirm))) return;
+void AskExitQuestion() {
+    RUSure = 1;
+    Rest(kHotkeyWait);
+}
+
+// The hotkeys; in a pause (`all` false) only those of the exit question.
+void Hotkeys(bool all) {
+    // The close button is no key pressed with Confirm: it asks the question whatever is held.
+    if (TakeCloseRequest()) return AskExitQuestion();
+    if (ConfirmHeld()) return;
     const bool worldMap = LandID >= 0 && LandID < kMapValues && MapValues[LandID].Size == 0;
     // While a name is typed its keys are letters: only the exit prompt answers.
     const bool typing = NameChange != NameChangeNone;
-    if (KeyDown(KEY_TAB) && worldMap && !typing) {
+    if (all && KeyDown(KEY_TAB) && worldMap && !typing) {
         CreateMap = 1;
-    } else if (KeyDown(KEY_EQUALS) && !typing) {
+    } else if (all && KeyDown(KEY_EQUALS) && !typing) {
         ++LeadMember;
         if (LeadMember > PartyCharCount || LeadMember < 1 || LeadMember >= kParty) LeadMember = 1;
         RefreshPlayerSprite();
         Rest(kHotkeyWait);
-    } else if (KeyDown(KEY_ESC) || TakeCloseRequest()) {
-        RUSure = 1;
-        Rest(kHotkeyWait);
+    } else if (KeyDown(KEY_ESC)) {
+        AskExitQuestion();
     } else if (KeyDown(KEY_Y) && RUSure == 1) {
         done = -1;
     } else if (KeyDown(KEY_N)) {
@@ -229,14 +243,21 @@ void CheckButtons() {
 void CheckKeys() {
     // A signal to end the game counts as Esc then Y.
     if (EndSignalled()) done = -1;
-    pressedSincePoll = TakeKeyPresses();
-    SettleKeyPresses(pressedSincePoll, key);
+    lastPoll = TakeKeyPresses(key);
     for (const KeyLine& line : kKeyLines) {
         const int code = line.code ? line.code : ConfiguredKey(line.entry);
         if (KeyDown(code)) Press(line.role);
     }
-    Hotkeys();
+    Hotkeys(true);
     DeveloperKeys();
+}
+
+void CheckExitKeys() {
+    if (EndSignalled()) done = -1;
+    KeySet exitKeys;
+    for (int code : {KEY_ESC, KEY_Y, KEY_N}) exitKeys.Add(code);
+    lastPoll = TakeKeyPresses(key, &exitKeys);
+    Hotkeys(false);
 }
 
 void SpendButton() {

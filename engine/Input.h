@@ -11,6 +11,9 @@ void Rest1();         // polled during the field frame's wait
 void CheckInput();    // the field logic, while the player stands exactly on a tile
 void CheckButtons();  // one poll of joystick and keyboard; the result is in JButton
 void CheckKeys();     // the keyboard part of the poll, the hotkeys, the developer keys
+// The keyboard poll of a pause: only the exit question's keys (Esc, Y, N) and the window's
+// close button are read. The other keys, and their presses, are left for the poll after it.
+void CheckExitKeys();
 
 // The logical button of the last poll has ended a wait for a button: the keys, joystick
 // buttons or stick that gave it count once, so the next polls do not take them again until

@@ -8,80 +8,101 @@ namespace lnf {
 
 namespace {
 
-// Both sets are written by the input thread; `pressed` is taken by the main thread.
-std::atomic<uint64_t> held[2];     // keys the callback last saw go down and not yet up
-std::atomic<uint64_t> pressed[2];  // keys that went down since the last take
-std::atomic<uint64_t> released[2];  // keys that came up since the last take
+constexpr int kCodes = 128;
 
-// Main thread only: the keys spent by the end of a wait for a button, and the keys the last
-// poll found down.
-uint64_t spent[2] = {0, 0};
-uint64_t downAtLastPoll[2] = {0, 0};
+// Each key's state, changed by the input thread and the main thread alike, by compare and
+// swap so that a poll sees the state and the key's library state of one moment.
+constexpr uint16_t kHeld = 1;  // reported down and not yet up
+// A poll found the key down before its press was reported: the report to come is that press.
+constexpr uint16_t kOwed = 2;
+constexpr uint16_t kCameUp = 4;  // reported up since the last poll
+constexpr int kCountShift = 8;   // the presses not yet taken, above the flags
+constexpr uint16_t kOnePress = 1u << kCountShift;
+constexpr unsigned kMostPresses = 15;  // more taps than anyone makes between two polls
+std::atomic<uint16_t> state[kCodes];
 
-bool InRange(int code) { return code > 0 && code < KEY_MAX && code < 128; }
-uint64_t Bit(int code) { return uint64_t{1} << (code & 63); }
+unsigned Presses(uint16_t s) { return s >> kCountShift; }
 
-static_assert(std::atomic<uint64_t>::is_always_lock_free, "the key latch needs lock-free atomics");
+// Main thread only: the keys spent by the end of a wait for a button.
+bool spent[kCodes] = {};
+
+bool InRange(int code) { return code > 0 && code < KEY_MAX && code < kCodes; }
+
+static_assert(std::atomic<uint16_t>::is_always_lock_free, "the key latch needs lock-free atomics");
 
 }  // namespace
 
 void KeyLatchCallback(int scancode) {
     const int code = scancode & 0x7F;
     if (code == 0) return;
-    const int word = code >> 6;
-    const uint64_t bit = uint64_t{1} << (code & 63);
-    if (scancode & 0x80) {
-        if ((held[word].fetch_and(~bit, std::memory_order_relaxed) & bit) != 0)
-            released[word].fetch_or(bit, std::memory_order_release);
-        return;
-    }
-    // Only the first report of a held key counts; the repeats that follow it do not.
-    if ((held[word].fetch_or(bit, std::memory_order_relaxed) & bit) == 0)
-        pressed[word].fetch_or(bit, std::memory_order_release);
+    const bool up = (scancode & 0x80) != 0;
+    uint16_t old = state[code].load(std::memory_order_relaxed);
+    uint16_t next;
+    do {
+        if (up) {
+            // A release with no press before it adds nothing.
+            if ((old & (kHeld | kOwed)) == 0) return;
+            next = static_cast<uint16_t>((old & ~(kHeld | kOwed)) | kCameUp);
+        } else {
+            // Only the first report of a held key counts; the repeats that follow it do not.
+            if ((old & kHeld) != 0) return;
+            next = old | kHeld;
+            if ((old & kOwed) != 0)
+                next &= static_cast<uint16_t>(~kOwed);  // a poll has counted this press already
+            else if (Presses(old) < kMostPresses)
+                next = static_cast<uint16_t>(next + kOnePress);
+        }
+    } while (!state[code].compare_exchange_weak(old, next, std::memory_order_acq_rel,
+                                                std::memory_order_relaxed));
 }
 
-KeyPresses TakeKeyPresses() {
+KeyPresses TakeKeyPresses(const volatile char* keys, const KeySet* only) {
     KeyPresses p;
-    for (int w = 0; w < 2; ++w) {
-        p.bits[w] = pressed[w].exchange(0, std::memory_order_acquire);
-        p.ups[w] = released[w].exchange(0, std::memory_order_acquire);
+    for (int code = 1; code < KEY_MAX && code < kCodes; ++code) {
+        if (only && !only->Has(code)) {
+            if (keys[code] != 0) p.down.Add(code);
+            continue;
+        }
+        uint16_t old = state[code].load(std::memory_order_acquire);
+        uint16_t next;
+        bool down;
+        do {
+            // Read between the load and the swap, so that the key's library state and its
+            // latch state are those of one moment (the swap fails when a report came between).
+            down = keys[code] != 0;
+            next = static_cast<uint16_t>(old & ~kCameUp);
+            if (Presses(old) > 0) next = static_cast<uint16_t>(next - kOnePress);
+            if ((old & kHeld) == 0) {
+                // Down with no press reported: the report is on its way. Up with none reported
+                // while one was owed: none is coming (the key was down before the latch knew).
+                if (down && Presses(old) == 0) next |= kOwed;
+                if (!down) next &= static_cast<uint16_t>(~kOwed);
+            }
+        } while (next != old && !state[code].compare_exchange_weak(old, next, std::memory_order_acq_rel,
+                                                                   std::memory_order_acquire));
+        if (down) p.down.Add(code);
+        if (Presses(old) > 0) p.pressed.Add(code);
+        if (spent[code] && (!down || (old & kCameUp) != 0)) spent[code] = false;
     }
     return p;
 }
 
+bool KeyPressWaiting(int code) {
+    return InRange(code) && Presses(state[code].load(std::memory_order_acquire)) > 0;
+}
+
 void ResetKeyLatch() {
-    for (int w = 0; w < 2; ++w) {
-        held[w].store(0);
-        pressed[w].store(0);
-        released[w].store(0);
-        spent[w] = 0;
-        downAtLastPoll[w] = 0;
+    for (int code = 0; code < kCodes; ++code) {
+        state[code].store(0);
+        spent[code] = false;
     }
 }
 
 void SpendKey(int code) {
-    if (InRange(code)) spent[code >> 6] |= Bit(code);
+    if (InRange(code)) spent[code] = true;
 }
 
-bool KeySpent(int code) { return InRange(code) && (spent[code >> 6] & Bit(code)) != 0; }
-
-void SettleKeyPresses(KeyPresses& p, const volatile char* keys) {
-    for (int code = 1; code < KEY_MAX && code < 128; ++code) {
-        const uint64_t bit = Bit(code);
-        const int word = code >> 6;
-        const bool upNow = keys[code] == 0;
-        // Only a key that came up and is held again has been pressed anew.
-        if ((downAtLastPoll[word] & bit) != 0 && !(p.HasUp(code) && !upNow)) p.Drop(code);
-        if (upNow)
-            downAtLastPoll[word] &= ~bit;
-        else
-            downAtLastPoll[word] |= bit;
-        if (!KeySpent(code)) continue;
-        if (upNow || p.HasUp(code)) spent[word] &= ~bit;
-        // Held again after it came up: a new press, which counts.
-        if (upNow || !p.HasUp(code)) p.Drop(code);
-    }
-}
+bool KeySpent(int code) { return InRange(code) && spent[code]; }
 
 void InstallKeyLatch() {
     ResetKeyLatch();

@@ -6,6 +6,7 @@
 
 #include "data/Globals.h"
 #include "engine/CloseButton.h"
+#include "engine/Holds.h"
 #include "tests/unit/InputFixture.h"
 
 namespace lnf {
@@ -28,6 +29,37 @@ TEST_F(InputTest, TheCloseButtonAsksTheExitQuestion) {
     Poll({});
     Poll({{KEY_Y, true}});
     EXPECT_EQ(-1, done);
+}
+
+// The close button is no key pressed with another: whatever key is held, the poll takes it and
+// asks the question, so no request is left waiting for a hold to give way to.
+TEST_F(InputTest, TheCloseButtonAsksTheQuestionWhateverKeyIsHeld) {
+    LandID = 1;  // a world map, where Tab shows the overview
+    PartyCharCount = 2;
+    const struct {
+        const char* what;
+        int held;
+    } cases[] = {
+        {"Confirm", KEY_ENTER},
+        {"Tab", KEY_TAB},
+        {"=", KEY_EQUALS},
+        {"Esc", KEY_ESC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RUSure = 0;
+        CreateMap = 0;
+        CloseButtonPressed();
+        Poll({{c.held, true}});
+        EXPECT_EQ(RUSure, 1);
+        EXPECT_FALSE(CloseRequestWaiting());
+        host.sleeps.clear();
+        Hold(1500);
+        EXPECT_EQ(host.TotalSleep(), 1500) << "the hold after it waits its whole time";
+        TakeCloseRequest();
+    }
+    RUSure = 0;
+    CreateMap = 0;
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // A long wait of the game (a tune, a pause after a message or a battle result) waits its whole
 // time in short slices, and gives way within one slice to a request to end the game: an end
 // signal ends it, a press of the close button leaves the hold for the exit question. Keys are
-// not read meanwhile.
+// not read meanwhile, but for the exit question's in a pause that reads them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <map>
+#include <vector>
+
 #include "data/Globals.h"
+#include "data/LNCStructs.h"
+#include "data/SaveLayout.h"
 #include "engine/CloseButton.h"
 #include "engine/EndSignals.h"
 #include "engine/Holds.h"
@@ -62,6 +69,70 @@ TEST_F(InputTest, ALongWaitGivesWayToAnEndRequestWithinOneSlice) {
     }
     done = 0;
     RUSure = 0;
+}
+
+// The pauses that read keys (a teleport's, the world overview's) read only the exit question's:
+// Esc, Y, N and the close button. Tab, "=", the developer keys and the buttons are not read
+// there.
+TEST_F(InputTest, APauseReadsOnlyTheExitKeys) {
+    constexpr int kPause = 1500;
+    LandID = 1;  // a world map, where Tab would show the overview
+    PartyCharCount = 2;
+    ZQEdit = 1;
+    CharBattleCount = 1;
+    BattleLogic[1].PartyMemberID = 1;
+    Base[4].XP = 50;  // what F9 would give
+    using Keys = std::map<int, bool>;
+    const struct {
+        const char* what;
+        Keys first, later;  // held on the first poll of the pause, and on every later one
+        bool closeButton;
+        int question;  // RUSure after the pause
+        int done;
+    } cases[] = {
+        {"Tab", {{KEY_TAB, true}}, {{KEY_TAB, true}}, false, 0, 0},
+        {"=", {{KEY_EQUALS, true}}, {{KEY_EQUALS, true}}, false, 0, 0},
+        {"F4", {{KEY_F4, true}}, {{KEY_F4, true}}, false, 0, 0},
+        {"F9", {{KEY_F9, true}}, {{KEY_F9, true}}, false, 0, 0},
+        {"-", {{KEY_MINUS, true}}, {{KEY_MINUS, true}}, false, 0, 0},
+        {"Down", {{KEY_DOWN, true}}, {{KEY_DOWN, true}}, false, 0, 0},
+        {"Esc", {{KEY_ESC, true}}, {}, false, 1, 0},
+        {"Esc then N", {{KEY_ESC, true}}, {{KEY_N, true}}, false, 0, 0},
+        {"the close button", {}, {}, true, 1, 0},
+        {"Esc then Y", {{KEY_ESC, true}}, {{KEY_Y, true}}, false, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeadMember = 1;
+        PartyGold = 500;
+        Party[1].Level = 3;
+        Party[1].XP = 0;
+        CreateMap = 0;
+        RUSure = 0;
+        JButton = JButtonNone;
+        host.sleeps.clear();
+        std::vector<Keys> polls(kPause / kHoldSlice, c.later);
+        polls.front() = c.first;
+        host.QueuePolls(polls);
+        if (c.closeButton) CloseButtonPressed();
+        HoldReadingExitKeys(kPause);
+        EXPECT_EQ(CreateMap, 0);
+        EXPECT_EQ(LeadMember, 1);
+        EXPECT_EQ(PartyGold, 500);
+        EXPECT_EQ(Party[1].XP, 0);
+        EXPECT_NE(access(SaveFilePath(GameID).c_str(), F_OK), 0) << "nothing is saved";
+        EXPECT_EQ(JButton, JButtonNone) << "no button is read";
+        EXPECT_EQ(RUSure, c.question);
+        EXPECT_EQ(done, c.done);
+        if (c.done == 0) {
+            EXPECT_GE(host.TotalSleep(), kPause);
+        }
+        EXPECT_FALSE(CloseRequestWaiting());
+        done = 0;
+        test::ReleaseAllInput();
+    }
+    RUSure = 0;
+    ZQEdit = 0;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/LNFMaps.h"
 #include "data/SettingsFiles.h"
 #include "engine/Input.h"
+#include "engine/KeyLatch.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/HostFake.h"
 
@@ -43,8 +44,12 @@ protected:
         DefaultConfig();
         DefaultJoystick();
         ReleaseAllInput();
+        ResetKeyLatch();
     }
-    void TearDown() override { ReleaseAllInput(); }
+    void TearDown() override {
+        ReleaseAllInput();
+        ResetKeyLatch();
+    }
 
     // One CheckButtons poll with these keys held; the logical button.
     int16_t Poll(std::map<int, bool> keys) {

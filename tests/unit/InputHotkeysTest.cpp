@@ -136,19 +136,34 @@ TEST_F(InputTest, NClosesThePrompt) {
     EXPECT_EQ(done, 0);
 }
 
+// Whether the Confirm key counts as a press or is spent (it ended a wait for a button, or
+// finished a name, and is still held), held it holds the hotkeys back.
 TEST_F(InputTest, HeldConfirmKeySuppressesTheHotkeys) {
     LandID = 1;
     PartyCharCount = 2;
     LeadMember = 1;
-    for (int hotkey : {KEY_TAB, KEY_EQUALS, KEY_ESC}) {
-        EXPECT_EQ(Poll({{KEY_ENTER, true}, {hotkey, true}}), test::IdConfirm);
+    for (bool spent : {false, true}) {
+        SCOPED_TRACE(spent ? "spent" : "counted");
+        if (spent) {
+            ASSERT_EQ(Poll({{KEY_ENTER, true}}), test::IdConfirm);
+            SpendButton();
+        }
+        for (int hotkey : {KEY_TAB, KEY_EQUALS, KEY_ESC}) {
+            EXPECT_EQ(Poll({{KEY_ENTER, true}, {hotkey, true}}),
+                      spent ? int16_t{JButtonNone} : int16_t{test::IdConfirm});
+        }
+        EXPECT_EQ(CreateMap, 0);
+        EXPECT_EQ(LeadMember, 1);
+        EXPECT_EQ(RUSure, 0);
+        RUSure = 1;
+        Poll({{KEY_ENTER, true}, {KEY_Y, true}});
+        EXPECT_EQ(done, 0);
+        Poll({{KEY_ENTER, true}, {KEY_N, true}});
+        EXPECT_EQ(RUSure, 1);
+        RUSure = 0;
+        Poll({});
     }
-    EXPECT_EQ(CreateMap, 0);
-    EXPECT_EQ(LeadMember, 1);
-    EXPECT_EQ(RUSure, 0);
     RUSure = 1;
-    Poll({{KEY_ENTER, true}, {KEY_Y, true}});
-    EXPECT_EQ(done, 0);
     // A fixed Confirm key (keypad 5) does not suppress them.
     Poll({{KEY_5_PAD, true}, {KEY_Y, true}});
     EXPECT_EQ(done, -1);

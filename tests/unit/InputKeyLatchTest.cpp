@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <map>
+#include <string>
 #include <thread>
 
 #include "data/Globals.h"
@@ -54,15 +55,97 @@ TEST_F(KeyLatch, ATapBetweenTwoPollsCountsExactlyOnce) {
     Tap(KEY_RCONTROL);
     EXPECT_EQ(PollNow(), IdConfirm);
     EXPECT_EQ(PollNow(), JButtonNone);
-    // Two taps between the same two polls are one press of that poll.
+    // Two taps between the same two polls are two presses: the second is left for the next
+    // poll.
     Tap(KEY_RCONTROL);
     Tap(KEY_RCONTROL);
+    EXPECT_EQ(PollNow(), IdConfirm);
     EXPECT_EQ(PollNow(), IdConfirm);
     EXPECT_EQ(PollNow(), JButtonNone);
     // A release with no press before it, and code 0, add nothing.
     KeyLatchCallback(KEY_RCONTROL | kRelease);
     KeyLatchCallback(0);
     EXPECT_EQ(PollNow(), JButtonNone);
+}
+
+// Each press counts exactly once, whatever falls between two polls. A script of what the
+// library does and when the game polls: 'd' the key goes down, 'u' it comes up (the key's
+// state, then the callback), 's' the key's state goes down while its report is still to come,
+// 'r' that report (or a key repeat), 'p' a poll; `counted` has one mark per poll, '1' where the
+// poll counts the key (a held key counts on every poll while held).
+TEST_F(KeyLatch, EachPressCountsExactlyOnce) {
+    const struct {
+        const char* what;
+        const char* script;
+        const char* counted;
+    } cases[] = {
+        {"a tap across one poll", "dpupp", "100"},
+        {"a tap between two polls", "pdupp", "010"},
+        {"a held key, with key repeats", "dprprpupp", "11100"},
+        {"down-up-down-up inside one gap after a taken press", "dpudupp", "110"},
+        {"a tap inside the gap after a taken press, held at the next poll", "dpudpupp", "1100"},
+        {"two taps inside the gap after a taken press", "dpudud" "uppp", "1110"},
+        {"two taps between two polls", "pduduppp", "0110"},
+        {"a press seen down before the latch heard of it, let go", "sprupp", "100"},
+        {"a press seen down before the latch heard of it, held", "sprpupp", "1100"},
+        {"seen down early, then a tap in the gap", "sprudupp", "110"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetKeyLatch();
+        std::string counted;
+        for (const char* e = c.script; *e; ++e) {
+            switch (*e) {
+                case 'd': Down(KEY_RIGHT); break;
+                case 'u': Up(KEY_RIGHT); break;
+                case 's': key[KEY_RIGHT] = -1; break;
+                case 'r': KeyLatchCallback(KEY_RIGHT); break;
+                case 'p': counted += Poll({{KEY_RIGHT, key[KEY_RIGHT] != 0}}) == IdRight ? '1' : '0'; break;
+            }
+        }
+        EXPECT_EQ(counted, c.counted);
+        test::ReleaseAllInput();
+    }
+}
+
+// The double count of a developer key, and of N at the exit question, is one press, and
+// a quick second tap made during the rest after a developer key is taken by the next poll.
+TEST_F(KeyLatch, AKeyThatActsOncePerPressActsOncePerPress) {
+    ZQEdit = 1;
+    for (int press = 0; press < 3; ++press) {
+        Poll({{KEY_F1, true}});
+        KeyLatchCallback(KEY_F1);  // the report after the poll found the key down
+        Up(KEY_F1);
+        PollNow();
+    }
+    EXPECT_EQ(ZQMode, 3) << "three presses of F1";
+
+    PartyGold = 0;
+    bool tapped = false;
+    host.afterSleep = [&] {  // a second tap during the rest after the first press
+        if (tapped) return;
+        tapped = true;
+        Up(KEY_F4);
+        Tap(KEY_F4);
+    };
+    Down(KEY_F4);
+    Poll({{KEY_F4, true}});
+    PollNow();
+    host.afterSleep = nullptr;
+    PollNow();
+    EXPECT_EQ(PartyGold, 2000) << "two presses of F4";
+    ZQEdit = 0;
+    ZQMode = 0;
+
+    RUSure = 1;
+    Poll({{KEY_N, true}});
+    EXPECT_EQ(RUSure, 0);
+    RUSure = 1;  // opened again at once, as Esc does
+    KeyLatchCallback(KEY_N);
+    Up(KEY_N);
+    PollNow();
+    EXPECT_EQ(RUSure, 1) << "the late report of N is the same press";
+    RUSure = 0;
 }
 
 TEST_F(KeyLatch, AHeldKeyWithKeyRepeatCountsOnlyWhileHeld) {
@@ -218,21 +301,22 @@ TEST_F(KeyLatch, PressesFromAnotherThreadAreTakenWithoutLoss) {
         KeyLatchCallback(KEY_B);  // the last report, held
         finished = true;
     });
+    const char allUp[KEY_MAX] = {};
     int seen = 0;
     bool sawB = false;
     while (!finished) {
-        const KeyPresses p = TakeKeyPresses();
+        const KeyPresses p = TakeKeyPresses(allUp);
         seen += p.Has(KEY_A);
         sawB |= p.Has(KEY_B);
     }
     input.join();
-    const KeyPresses last = TakeKeyPresses();
+    const KeyPresses last = TakeKeyPresses(allUp);
     seen += last.Has(KEY_A);
     sawB |= last.Has(KEY_B);
     EXPECT_GE(seen, 1);
     EXPECT_LE(seen, kTaps);
     EXPECT_TRUE(sawB);
-    EXPECT_FALSE(TakeKeyPresses().Has(KEY_B)) << "a press is taken once";
+    EXPECT_FALSE(TakeKeyPresses(allUp).Has(KEY_B)) << "a press is taken once";
 }
 
 }  // namespace
