@@ -102,6 +102,16 @@ void SpendKey(int code) {
     if (InRange(code)) spent[code] = true;
 }
 
+void SpendBufferedKey(int code) {
+    if (!InRange(code)) return;
+    spent[code] = true;
+    uint16_t old = state[code].load(std::memory_order_acquire);
+    while (Presses(old) > 0 &&
+           !state[code].compare_exchange_weak(old, static_cast<uint16_t>(old - kOnePress),
+                                              std::memory_order_acq_rel, std::memory_order_acquire)) {
+    }
+}
+
 bool KeySpent(int code) { return InRange(code) && spent[code]; }
 
 void InstallKeyLatch() {

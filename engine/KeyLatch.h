@@ -51,6 +51,9 @@ void ResetKeyLatch();
 // again until it has been let go. Main thread.
 void SpendKey(int code);
 bool KeySpent(int code);
+// As SpendKey, for a key read from the library's key buffer (the name entry's Enter): its press
+// may still wait for a poll, and is that same press, so a press waiting is taken too.
+void SpendBufferedKey(int code);
 
 // Hooks the callback into the library once the keyboard is installed; unhooks it.
 void InstallKeyLatch();

@@ -59,8 +59,8 @@ void GetInput() {
         JoySwitch = 0;
         CurrSpeechID = 0;
         // The Enter that ends the entry is no Confirm as well (the talk would start again).
-        SpendKey(KEY_ENTER);
-        SpendKey(KEY_ENTER_PAD);
+        SpendBufferedKey(KEY_ENTER);
+        SpendBufferedKey(KEY_ENTER_PAD);
     }
 }
 

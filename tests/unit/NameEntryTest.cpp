@@ -146,6 +146,23 @@ TEST_F(NameEntry, TheEnterThatEndsTheEntryIsNoConfirm) {
     poll(enter);
     EXPECT_EQ(1, Talking) << "a new press talks to the scribe again";
     EXPECT_EQ(23, CurrSpeechID);
+
+    // A quick Enter made after the frame's poll ends the entry from the key buffer; the press
+    // the key latch holds of it is the same press, no Confirm at the next poll.
+    ResetKeyLatch();
+    Type("Tom", {});
+    ASSERT_EQ(NameChangeTyping, NameChange);
+    key[KEY_ENTER] = -1;
+    KeyLatchCallback(KEY_ENTER);
+    buffer = {13};
+    PaintNameEntry();
+    ASSERT_EQ(NameChangeNone, NameChange);
+    key[KEY_ENTER] = 0;
+    KeyLatchCallback(KEY_ENTER | 0x80);
+    poll({});
+    EXPECT_EQ(0, Talking) << "the tap that ended the entry is no Confirm";
+    poll({});
+    EXPECT_EQ(0, Talking);
 }
 
 }  // namespace
