@@ -18,7 +18,10 @@ constexpr uint16_t kOwed = 2;
 constexpr uint16_t kCameUp = 4;  // reported up since the last poll
 constexpr int kCountShift = 8;   // the presses not yet taken, above the flags
 constexpr uint16_t kOnePress = 1u << kCountShift;
-constexpr unsigned kMostPresses = 15;  // more taps than anyone makes between two polls
+// Two taps are as many as a hand makes between two polls of play. A long hold (a tune, a result
+// pause) keeps no more than that of the taps made while it lasts, so that a Confirm pressed
+// again and again through a wait does not run on through the screens that follow it.
+constexpr unsigned kMostPresses = 2;
 std::atomic<uint16_t> state[kCodes];
 
 unsigned Presses(uint16_t s) { return s >> kCountShift; }

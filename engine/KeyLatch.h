@@ -1,7 +1,8 @@
 // The key presses made between two input polls. The library reports every key going down and
 // up on its own input thread; a key that goes down remembers it until a poll takes it, so a tap
 // that starts and ends while the game sleeps between polls is still seen. Each press counts
-// once: a poll takes at most one press of a key and leaves the next for the poll after it, and
+// once: a poll takes at most one press of a key and leaves the next for the poll after it (two
+// at most wait: more taps than a hand makes between polls are a wait pressed through), and
 // holding a key sets it once, at the moment it goes down (the library's key repeat adds nothing).
 #pragma once
 

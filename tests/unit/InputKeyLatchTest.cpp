@@ -86,6 +86,7 @@ TEST_F(KeyLatch, EachPressCountsExactlyOnce) {
         {"a tap inside the gap after a taken press, held at the next poll", "dpudpupp", "1100"},
         {"two taps inside the gap after a taken press", "dpudud" "uppp", "1110"},
         {"two taps between two polls", "pduduppp", "0110"},
+        {"taps again and again through a long wait: two are kept", "pdududududuppppp", "011000"},
         {"a press seen down before the latch heard of it, let go", "sprupp", "100"},
         {"a press seen down before the latch heard of it, held", "sprpupp", "1100"},
         {"seen down early, then a tap in the gap", "sprudupp", "110"},
