@@ -14,7 +14,6 @@
 #include "engine/Pages.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
-#include "engine/WindowWatch.h"
 
 namespace lnf {
 
@@ -162,7 +161,7 @@ void RunMainLoop() {
             break;
         }
         MainLoopPass();
-        WatchWindow();
+        LookAtWindow();
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(ScreenTest, ConfirmingAGameLoadsItAndShowsItsTitle) {
     EXPECT_EQ(GameMenu, 1);
     EXPECT_EQ(EasyMode, 1);
     EXPECT_EQ(TextOf(MapValues[1].Name), "World1") << "the first game's map table";
-    EXPECT_TRUE(host.Slept(250));
+    EXPECT_TRUE(host.Held(250));
     ASSERT_EQ(frames.Count(), 2u) << "the title follows within the same pass";
     EXPECT_TRUE(ShowsText(frames[1], "New Game", 270, 347, 255, 255, 255));
     EXPECT_TRUE(StopMessage().empty()) << StopMessage();
@@ -60,12 +60,12 @@ TEST_F(ScreenTest, SelectionCursorWaitsEvenAtTheEnds) {
     Hold({{{KEY_UP, true}}});
     MainLoopPass();
     EXPECT_EQ(GameMenu, 1);
-    EXPECT_TRUE(host.Slept(300));
+    EXPECT_TRUE(host.Held(300));
     host.sleeps.clear();
     Hold({{{KEY_DOWN, true}}, {{KEY_DOWN, true}}, {{KEY_DOWN, true}}});
     for (int i = 0; i < 3; ++i) MainLoopPass();
     EXPECT_EQ(GameMenu, 3);
-    EXPECT_EQ(std::count(host.sleeps.begin(), host.sleeps.end(), 300), 3);
+    EXPECT_EQ(host.HeldTimes(300), 3);
 }
 
 TEST_F(ScreenTest, NewGameDifficultyAndTheStoryInOnePass) {

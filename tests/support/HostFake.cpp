@@ -14,7 +14,7 @@ HostFake* HostFake::current_ = nullptr;
 
 HostFake::HostFake() : saved_(Host) {
     current_ = this;
-    Host = HostOps{Sleep, Clock, Random, Seed, Poll};
+    Host = HostOps{Sleep, Clock, Random, Seed, Poll, LookAtWindow};
 }
 
 HostFake::~HostFake() {
@@ -99,5 +99,7 @@ void HostFake::Poll() {
         if (code > 0 && code < KEY_MAX) const_cast<char*>(key)[code] = down ? -1 : 0;
     h.script_.pop_front();
 }
+
+void HostFake::LookAtWindow() { current_->windowLooks.push_back(current_->TotalSleep()); }
 
 }  // namespace lnf::test

@@ -1,6 +1,6 @@
-// A host for tests: waits are recorded instead of slept, the clock is fixed, the generator is
-// repeatable (or serves queued raw values first), and each input poll applies the next
-// scripted key state. Installed for the lifetime of the object.
+// A host for tests: waits are recorded instead of slept, and so are the looks at the window;
+// the clock is fixed, the generator is repeatable (or serves queued raw values first), and each
+// input poll applies the next scripted key state. Installed for the lifetime of the object.
 #pragma once
 
 #include <deque>
@@ -31,6 +31,7 @@ public:
     long clock = 1000000;      // seconds returned by the clock
     unsigned seed = 1;         // last seed
     int polls = 0;             // polls made
+    std::vector<int> windowLooks;  // each look at the window: the waits' total so far, in ms
     int TotalSleep() const;
     bool Slept(int ms) const;  // whether one of the waits was of `ms`
     // How many whole holds of `ms` (engine/Holds.h) the waits hold: its slices in a row, with
@@ -52,6 +53,7 @@ private:
     static int Random();
     static void Seed(unsigned s);
     static void Poll();
+    static void LookAtWindow();
 };
 
 // The waits of the parts one after the other: Waits({{100}, HostFake::HoldOf(6500)}).

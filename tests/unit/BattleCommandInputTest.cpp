@@ -111,8 +111,9 @@ TEST_F(CommandInput, TheTargetCursorSkipsADeadMonster) {
     Press(KEY_LEFT);
     EXPECT_EQ(BattleLogic[1].TargetID, 5);
     Frame();  // the target stage waits on every frame, pressed or not
-    EXPECT_EQ(host.sleeps.size() - before, 4u);
-    EXPECT_EQ(host.sleeps.back(), ControlSpeed);
+    const std::vector<int> wait = test::HostFake::HoldOf(ControlSpeed);
+    EXPECT_EQ(std::vector<int>(host.sleeps.begin() + static_cast<long>(before), host.sleeps.end()),
+              test::Waits({wait, wait, wait, wait}));
 }
 
 struct RestCase {
@@ -164,7 +165,7 @@ TEST_F(CommandInput, AStageWaitingForThePlayerRestsWhenItsInputDidNothing) {
         else
             Frame();
         std::vector<int> expected;
-        if (c.controlWait) expected.push_back(ControlSpeed);
+        if (c.controlWait) expected = test::HostFake::HoldOf(ControlSpeed);
         if (c.shortRest) expected.push_back(8);
         EXPECT_EQ(host.sleeps, expected);
         SetUp();  // the next case starts a battle of its own

@@ -2,6 +2,7 @@
 // one does (the save key writes the save file), followed by its wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -105,11 +106,14 @@ TEST_F(DeveloperModeTest, WithTheMarkerFileEachDeveloperInputActs) {
     EXPECT_EQ(ZQEdit, 1);
     for (const DeveloperInput& input : kInputs) {
         EXPECT_TRUE(Run(input)) << input.what;
-        // The save has waits of its own before the key's.
-        ASSERT_FALSE(host.sleeps.empty()) << input.what;
-        EXPECT_EQ(host.sleeps.back(), 200) << input.what;
+        // A key's wait gives way to an end request, the joystick's is a plain one; the save has
+        // waits of its own before the key's.
+        const std::vector<int> wait =
+            input.key == 0 ? std::vector<int>{200} : test::HostFake::HoldOf(200);
+        ASSERT_GE(host.sleeps.size(), wait.size()) << input.what;
+        EXPECT_TRUE(std::equal(wait.rbegin(), wait.rend(), host.sleeps.rbegin())) << input.what;
         if (input.key != KEY_MINUS) {
-            EXPECT_EQ(host.sleeps.size(), 1u) << input.what;
+            EXPECT_EQ(host.sleeps, wait) << input.what;
         }
     }
 }

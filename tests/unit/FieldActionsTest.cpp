@@ -15,6 +15,9 @@
 namespace lnf {
 namespace {
 
+using test::HostFake;
+using test::Waits;
+
 // With a party of two.
 class FieldDispatch : public test::FieldTest {
 protected:
@@ -32,11 +35,11 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         std::vector<int> sleeps;
         int confirmSounds;
     } cases[] = {
-        {"search", ButtonSearch, 0, 0, 0, test::HostFake::HoldOf(1000), 0},
-        {"confirm in the field", ButtonConfirm, 0, 0, 0, {500}, 0},
-        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, {50, 500}, 1},
-        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {300, 500}, 1},
-        {"cancel", ButtonCancel, 0, 0, 0, {300}, 0},
+        {"search", ButtonSearch, 0, 0, 0, HostFake::HoldOf(1000), 0},
+        {"confirm in the field", ButtonConfirm, 0, 0, 0, HostFake::HoldOf(500), 0},
+        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, Waits({{50}, HostFake::HoldOf(500)}), 1},
+        {"confirm in a shop", ButtonConfirm, 0, 1, 1, Waits({HostFake::HoldOf(300), HostFake::HoldOf(500)}), 1},
+        {"cancel", ButtonCancel, 0, 0, 0, HostFake::HoldOf(300), 0},
         {"menu", ButtonMenu, 0, 0, 0, {}, 1},
         {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
         {"a cursor move", ButtonDown, 1, 0, 1, {200}, 0},
@@ -63,13 +66,13 @@ TEST_F(FieldDispatch, RolesSharingAButtonActInTheFixedOrder) {
     Press(ButtonConfirm);
     EXPECT_EQ(FaceingUp, Faceing);  // the turn comes before the talk search
     EXPECT_EQ(1, Talking);
-    EXPECT_EQ((std::vector<int>{200, 500}), host.sleeps);
+    EXPECT_EQ(Waits({{200}, HostFake::HoldOf(500)}), host.sleeps);
 
     test::FillWalkWorld();
     JoystickSetup[ButtonCancel].ID = JoystickSetup[ButtonSearch].ID;
     host.sleeps.clear();
     Press(ButtonCancel);
-    EXPECT_EQ(test::Waits({test::HostFake::HoldOf(1000), {300}}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(1000), HostFake::HoldOf(300)}), host.sleeps);
 }
 
 TEST_F(FieldDispatch, ASettingsSlotHoldingNothingPressedNeverFires) {

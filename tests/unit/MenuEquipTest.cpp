@@ -65,7 +65,7 @@ TEST_F(MenuEquip, PuttingOnAWeaponSwapsItWithTheBagAndRecomputes) {
     EXPECT_EQ(10 + 12, Party[2].AttackPower);
     EXPECT_EQ(MenuStageNone, MenuStage);
     EXPECT_EQ(0, JoySwitch);
-    EXPECT_EQ((std::vector<int>{200, 500}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(200), HostFake::HoldOf(500)}), host.sleeps);
 }
 
 TEST_F(MenuEquip, PiecesThatMayNotBePutOnChangeNothing) {
@@ -104,7 +104,8 @@ TEST_F(MenuEquip, ACursedBladePlaysItsJingleAndStaysOn) {
     PutOn(kDarkBlade);
     EXPECT_EQ(kDarkBlade, Party[1].Weapon);
     EXPECT_EQ((std::vector<int>{MusicCursed, 11}), audio.tunes);
-    EXPECT_EQ(Waits({HostFake::HoldOf(4200), {200, 500}}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(4200), HostFake::HoldOf(200), HostFake::HoldOf(500)}),
+              host.sleeps);
 
     Choose(1, 1);
     PutOn(kLongSword);  // refused: the blade holds
@@ -125,7 +126,7 @@ TEST_F(MenuEquip, TheMenuButtonTakesThePieceOff) {
     EXPECT_EQ(1, PartyItems[kSword].Quanity);
     EXPECT_EQ(10, Party[1].AttackPower);
     EXPECT_EQ(1, audio.Count(SoundConfirm));
-    EXPECT_EQ(std::vector<int>{200}, host.sleeps);
+    EXPECT_EQ(HostFake::HoldOf(200), host.sleeps);
     EXPECT_EQ(MenuStageNone, MenuStage);
 }
 
