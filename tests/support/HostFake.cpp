@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
 #include "engine/Holds.h"
 
 namespace lnf::test {
@@ -59,6 +61,21 @@ int HostFake::HeldTimes(int ms) const {
     }
     return times;
 }
+
+void HostFake::RequestEndAt(int ms, Request request) {
+    requestAt_ = TotalSleep() + ms;
+    requested_ = false;
+    afterSleep = [this, request] {
+        if (requested_ || TotalSleep() < requestAt_) return;
+        requested_ = true;
+        if (request == Request::kSignal)
+            SetEndSignalled(true);
+        else
+            CloseButtonPressed();
+    };
+}
+
+int HostFake::WaitedAfterRequest() const { return requested_ ? TotalSleep() - requestAt_ : -1; }
 
 std::vector<int> Waits(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> all;

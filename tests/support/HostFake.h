@@ -40,12 +40,20 @@ public:
     bool Held(int ms) const { return HeldTimes(ms) > 0; }
     // The waits a hold of `ms` makes when nothing cuts it short: its slices.
     static std::vector<int> HoldOf(int ms);
+    // A request to end the game `ms` into the waits from now on: an end signal, or a press of
+    // the window's close button. It comes during the wait that reaches that time (afterSleep).
+    enum class Request { kSignal, kCloseButton };
+    void RequestEndAt(int ms, Request request);
+    // How long the waits went on after the request came, in ms; -1 while it has not come.
+    int WaitedAfterRequest() const;
 
 private:
     HostOps saved_;
     std::deque<int> randoms_;
     std::deque<std::map<int, bool>> script_;
     unsigned state_ = 1;
+    int requestAt_ = -1;  // TotalSleep() at which the request comes
+    bool requested_ = false;
 
     static HostFake* current_;
     static void Sleep(int ms);

@@ -10,7 +10,10 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "data/SaveLayout.h"
+#include "engine/CloseButton.h"
 #include "engine/DeveloperMode.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Input.h"
 #include "tests/unit/InputFixture.h"
 
@@ -115,6 +118,27 @@ TEST_F(DeveloperModeTest, WithTheMarkerFileEachDeveloperInputActs) {
         if (input.key != KEY_MINUS) {
             EXPECT_EQ(host.sleeps, wait) << input.what;
         }
+    }
+}
+
+// The developer save's tune and the key's wait after it give way to an end request at once.
+TEST_F(DeveloperModeTest, AnEndRequestDuringTheSavesTuneEndsTheTuneAndTheKeysWait) {
+    constexpr int kRequestAt = 3000;
+    MakeMarker();
+    LookForDeveloperMarker();
+    for (const auto request : {test::HostFake::Request::kSignal, test::HostFake::Request::kCloseButton}) {
+        Prepare();
+        host.sleeps.clear();
+        test::ReleaseAllInput();
+        host.RequestEndAt(kRequestAt, request);
+        Poll({{KEY_MINUS, true}});
+        host.afterSleep = nullptr;
+        EXPECT_TRUE(SaveFileThere());
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        EXPECT_EQ(request == test::HostFake::Request::kSignal ? -1 : 0, done);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
     }
 }
 

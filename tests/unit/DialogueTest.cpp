@@ -13,6 +13,9 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Maps.h"
 #include "field/Dialogue.h"
 #include "field/Field.h"
@@ -203,6 +206,26 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
             SCOPED_TRACE(c.what);
             c.check();
         }
+    }
+}
+
+// An end request during the join's tune ends the tune and the wait after the press at once:
+// a signal ends the game, the close button leaves the question to the next poll.
+TEST_F(Dialogue, AnEndRequestDuringTheJoinTuneEndsTheTuneAndTheWaitAfterIt) {
+    constexpr int kRequestAt = 3000;
+    for (const auto request : {test::HostFake::Request::kSignal, test::HostFake::Request::kCloseButton}) {
+        SetUp();
+        Speech(10, DialogueTypeJoin, 11, 12).JoinPartyID = 1;
+        StartTalk();
+        host.RequestEndAt(kRequestAt, request);
+        Press(ButtonConfirm);
+        host.afterSleep = nullptr;
+        EXPECT_EQ(2, PartyCharCount) << "the member has joined";
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        EXPECT_EQ(request == test::HostFake::Request::kSignal ? -1 : 0, done);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
     }
 }
 

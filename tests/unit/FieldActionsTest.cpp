@@ -8,6 +8,9 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
 #include "tests/unit/FieldFixture.h"
@@ -27,14 +30,16 @@ protected:
     }
 };
 
-TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
-    const struct {
-        const char* what;
-        int role;
-        int16_t menu, shop, joy;
-        std::vector<int> sleeps;
-        int confirmSounds;
-    } cases[] = {
+// Each button's wait, by where it is pressed.
+struct ButtonCase {
+    const char* what;
+    int role;
+    int16_t menu, shop, joy;
+    std::vector<int> sleeps;
+    int confirmSounds;
+};
+const std::vector<ButtonCase>& ButtonCases() {
+    static const std::vector<ButtonCase> cases = {
         {"search", ButtonSearch, 0, 0, 0, HostFake::HoldOf(1000), 0},
         {"confirm in the field", ButtonConfirm, 0, 0, 0, HostFake::HoldOf(500), 0},
         {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, Waits({{50}, HostFake::HoldOf(500)}), 1},
@@ -44,8 +49,12 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
         {"a cursor move", ButtonDown, 1, 0, 1, {200}, 0},
     };
+    return cases;
+}
+
+TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
     Solids[51][51].Passable = 1;  // the wall below
-    for (const auto& c : cases) {
+    for (const auto& c : ButtonCases()) {
         MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy, Searching = 0;
         host.sleeps.clear();
         audio.sounds.clear();
@@ -53,6 +62,30 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         EXPECT_EQ(c.sleeps, host.sleeps) << c.what;
         EXPECT_EQ(c.confirmSounds, audio.Count(SoundConfirm)) << c.what;
         EXPECT_EQ(JButtonNone, JButton) << c.what;
+    }
+}
+
+// An end request that comes while a button's wait goes on is answered within a quarter of a
+// second however long that wait: the longer waits, and those that can follow a tune, give way
+// within a slice as the tunes do (a signal ends the game, the close button's question opens at
+// the next poll); the 200 ms ones are over by then. 200 ms at most leaves the rest of the pass
+// its time.
+TEST_F(FieldDispatch, EachButtonsWaitGivesWayToAnEndRequest) {
+    constexpr int kRequestAt = 50, kWaitedAtMost = 200;
+    Solids[51][51].Passable = 1;
+    for (const auto request : {HostFake::Request::kSignal, HostFake::Request::kCloseButton}) {
+        for (const auto& c : ButtonCases()) {
+            SCOPED_TRACE(c.what);
+            MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy, Searching = 0;
+            host.sleeps.clear();
+            host.RequestEndAt(kRequestAt, request);
+            Press(c.role);
+            host.afterSleep = nullptr;
+            EXPECT_LE(host.WaitedAfterRequest(), kWaitedAtMost);
+            done = 0;
+            SetEndSignalled(false);
+            TakeCloseRequest();
+        }
     }
 }
 
