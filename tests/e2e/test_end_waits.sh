@@ -49,3 +49,19 @@ press y 0.3
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "the close button, then Y: exit code $GAME_RC"
 note "the close button during the tune after a save: the question in $took ms, Y ends the game"
+
+# The priest's save: its tune plays inside the Confirm that answered her, whose own wait comes
+# after the tune. SIGTERM during the tune ends the game without the rest of the tune or that
+# wait (a few tenths of a second on a quiet machine; the bound leaves a busy one room, well
+# under the 7 s of the tune and the wait).
+for signal in TERM INT; do
+    start_in_field
+    priest_save "$SAVE"
+    sent=$(now_ms)
+    kill -"$signal" "$GAME_PID"
+    wait_exit 10
+    took=$(($(now_ms) - sent))
+    [ "$GAME_RC" -eq 0 ] || fail "SIG$signal during the priest's save tune: exit code $GAME_RC"
+    [ "$took" -lt 3000 ] || fail "SIG$signal during the priest's save tune: the game took $took ms to end"
+    note "SIG$signal during the priest's save tune: ended in $took ms, exit code 0"
+done
