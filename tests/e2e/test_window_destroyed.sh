@@ -16,17 +16,6 @@ expect_end_when_destroyed() {
     note "$what: the window destroyed, the game ended with exit code 1"
 }
 
-# The selection screen, which draws nothing new while no key is pressed.
-start_windowed_game
-wait_selection
-expect_end_when_destroyed "selection screen" 3
-
-# In the field, where the passes draw and show the pages.
-start_windowed_game
-to_title
-start_play
-expect_end_when_destroyed "field" 3
-
 # As expect_end_when_destroyed, and the game ended within $2 ms of its window's end: long before
 # the wait it was in would have ended (within half a second on a quiet machine; the bound
 # leaves a busy one room).
@@ -38,6 +27,17 @@ expect_end_in_time() {
     [ "$took" -lt "$bound" ] || fail "$what: the game took $took ms to end after its window was destroyed"
     note "$what: ended $took ms after the window was destroyed"
 }
+
+# The selection screen, which draws nothing new while no key is pressed.
+start_windowed_game
+wait_selection
+expect_end_in_time "selection screen" 3000
+
+# In the field, where the passes draw and show the pages.
+start_windowed_game
+to_title
+start_play
+expect_end_in_time "field" 3000
 
 # During the 6.5 s tune after a developer save, which draws nothing.
 windowed_game_dir developer

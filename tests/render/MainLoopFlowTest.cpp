@@ -247,6 +247,7 @@ TEST_F(ResultPauseTest, WaitingForAButtonPollsBetweenShortSleeps) {
     Hold({{}, {{KEY_TAB, true}}, {}, {{KEY_ENTER, true}}});
     ResultPause();
     EXPECT_EQ(host.sleeps, (std::vector<int>{100, 2, 2, 2}));
+    EXPECT_EQ(host.windowLooks, (std::vector<int>{100, 102, 104, 106})) << "after every wait";
     EXPECT_EQ(RTime, 0);
     EXPECT_EQ(MenuStage, 0);
     EXPECT_EQ(PauseSwitch, 0);
