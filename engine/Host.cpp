@@ -20,7 +20,9 @@ void RealPoll() {
 }
 }  // namespace
 
-HostOps RealHost() { return HostOps{RealSleep, RealClock, RealRandom, RealSeed, RealPoll, WatchWindow}; }
+HostOps RealHost() {
+    return HostOps{RealSleep, RealClock, RealRandom, RealSeed, RealPoll, WatchWindow};
+}
 
 HostOps Host = RealHost();
 

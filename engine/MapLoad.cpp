@@ -2,9 +2,10 @@
 //
 // A load first reads the whole map file and LNFData/LNC.dat and checks their sizes; only when
 // both are good are the tables touched, so a missing or damaged file leaves the map that was
-// loaded before in place. A refusal is noted in DataError() for the caller to tell, once. Values that would index past a table (block and animation ids,
-// encounter groups, sprite frames, counts, teleport targets, people off the map) are mapped to
-// nothing right after decoding, so every later user can trust them.
+// loaded before in place; a refusal is noted in DataError() for the caller to tell, once. Values
+// that would index past a table (block and animation ids, encounter groups, sprite frames,
+// counts, teleport targets, people off the map) are mapped to nothing right after decoding, so
+// every later user can trust them.
 #include <allegro.h>
 
 #include <cstring>
@@ -76,10 +77,10 @@ bool ReadPacked(const std::string& path, std::size_t expected, std::vector<uint8
                                          ? "more than " + std::to_string(expected)
                                          : std::to_string(got);
         SetDataError(path + (static_cast<std::size_t>(got) > expected
-                           ? ": the packed contents are too long"
-                           : ": the packed contents are cut short") +
-               ": they unpack to " + unpacked + " bytes, expected " + std::to_string(expected) +
-               onDisk);
+                                 ? ": the packed contents are too long"
+                                 : ": the packed contents are cut short") +
+                     ": they unpack to " + unpacked + " bytes, expected " +
+                     std::to_string(expected) + onDisk);
         return false;
     }
     bytes.resize(expected);
@@ -170,8 +171,9 @@ bool LoadAnyMap(const char* MapName, bool world) {
         const std::string path = MapFilePath(GameID, name.c_str(), nameSize);
         if (path.empty()) {
             // Named by the map table's file and entry, as every refused file is.
-            SetDataError(MapValuesPath(GameID) + ": entry " + std::to_string(LandID) + ", map name \"" +
-                   name + "\": refused, as it is empty or leaves the map folder");
+            SetDataError(MapValuesPath(GameID) + ": entry " + std::to_string(LandID) +
+                         ", map name \"" + name +
+                         "\": refused, as it is empty or leaves the map folder");
             ok = false;
         } else {
             ok = ReadPacked(path, mapSize, mapBytes) && ReadBlockFile(blockBytes);

@@ -43,6 +43,7 @@ public:
     // A request to end the game `ms` into the waits from now on: an end signal, or a press of
     // the window's close button. It comes during the wait that reaches that time (afterSleep).
     enum class Request { kSignal, kCloseButton };
+    static constexpr Request kEndRequests[] = {Request::kSignal, Request::kCloseButton};
     void RequestEndAt(int ms, Request request);
     // How long the waits went on after the request came, in ms; -1 while it has not come.
     int WaitedAfterRequest() const;

@@ -123,7 +123,7 @@ TEST_F(CommandInput, TheTargetCursorSkipsADeadMonster) {
 // comes meanwhile ends that wait within a slice, as in a long wait.
 TEST_F(CommandInput, TheWaitAfterAChoiceGivesWayToAnEndRequest) {
     constexpr int kRequestAt = 50;
-    for (const auto request : {HostFake::Request::kSignal, HostFake::Request::kCloseButton}) {
+    for (const auto request : HostFake::kEndRequests) {
         BattMsg = 5;
         CalculateControlSpeed();
         ASSERT_GT(ControlSpeed, 250);

@@ -126,7 +126,7 @@ TEST_F(DeveloperModeTest, AnEndRequestDuringTheSavesTuneEndsTheTuneAndTheKeysWai
     constexpr int kRequestAt = 3000;
     MakeMarker();
     LookForDeveloperMarker();
-    for (const auto request : {test::HostFake::Request::kSignal, test::HostFake::Request::kCloseButton}) {
+    for (const auto request : test::HostFake::kEndRequests) {
         Prepare();
         host.sleeps.clear();
         test::ReleaseAllInput();

@@ -213,7 +213,7 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
 // a signal ends the game, the close button leaves the question to the next poll.
 TEST_F(Dialogue, AnEndRequestDuringTheJoinTuneEndsTheTuneAndTheWaitAfterIt) {
     constexpr int kRequestAt = 3000;
-    for (const auto request : {test::HostFake::Request::kSignal, test::HostFake::Request::kCloseButton}) {
+    for (const auto request : test::HostFake::kEndRequests) {
         SetUp();
         Speech(10, DialogueTypeJoin, 11, 12).JoinPartyID = 1;
         StartTalk();

@@ -42,8 +42,10 @@ const std::vector<ButtonCase>& ButtonCases() {
     static const std::vector<ButtonCase> cases = {
         {"search", ButtonSearch, 0, 0, 0, HostFake::HoldOf(1000), 0},
         {"confirm in the field", ButtonConfirm, 0, 0, 0, HostFake::HoldOf(500), 0},
-        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, Waits({{50}, HostFake::HoldOf(500)}), 1},
-        {"confirm in a shop", ButtonConfirm, 0, 1, 1, Waits({HostFake::HoldOf(300), HostFake::HoldOf(500)}), 1},
+        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1,
+         Waits({{50}, HostFake::HoldOf(500)}), 1},
+        {"confirm in a shop", ButtonConfirm, 0, 1, 1,
+         Waits({HostFake::HoldOf(300), HostFake::HoldOf(500)}), 1},
         {"cancel", ButtonCancel, 0, 0, 0, HostFake::HoldOf(300), 0},
         {"menu", ButtonMenu, 0, 0, 0, {}, 1},
         {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
@@ -73,7 +75,7 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
 TEST_F(FieldDispatch, EachButtonsWaitGivesWayToAnEndRequest) {
     constexpr int kRequestAt = 50, kWaitedAtMost = 200;
     Solids[51][51].Passable = 1;
-    for (const auto request : {HostFake::Request::kSignal, HostFake::Request::kCloseButton}) {
+    for (const auto request : HostFake::kEndRequests) {
         for (const auto& c : ButtonCases()) {
             SCOPED_TRACE(c.what);
             MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy, Searching = 0;
