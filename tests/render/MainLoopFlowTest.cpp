@@ -15,6 +15,8 @@
 #include "data/SaveFiles.h"
 #include "data/SaveLayout.h"
 #include "data/Text.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
 #include "engine/Input.h"
 #include "engine/KeyLatch.h"
 #include "engine/MainLoop.h"
@@ -66,6 +68,25 @@ TEST_F(ScreenTest, SelectionCursorWaitsEvenAtTheEnds) {
     for (int i = 0; i < 3; ++i) MainLoopPass();
     EXPECT_EQ(GameMenu, 3);
     EXPECT_EQ(host.HeldTimes(300), 3);
+}
+
+// The selection cursor's 300 ms gives way to an end request: the pass is over within a
+// quarter of a second of it, with the rest of the pass its time.
+TEST_F(ScreenTest, TheSelectionCursorsWaitGivesWayToAnEndRequest) {
+    for (const auto request : test::HostFake::kEndRequests) {
+        GameMenu = 1;
+        host.sleeps.clear();
+        host.RequestEndAt(50, request);
+        Hold({{{KEY_DOWN, true}}});
+        MainLoopPass();
+        host.afterSleep = nullptr;
+        EXPECT_EQ(GameMenu, 2);
+        EXPECT_LE(host.WaitedAfterRequest(), 200);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
+        RUSure = 0;
+    }
 }
 
 TEST_F(ScreenTest, NewGameDifficultyAndTheStoryInOnePass) {

@@ -7,6 +7,9 @@
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Input.h"
 #include "tests/unit/MenuFixture.h"
 
@@ -95,6 +98,25 @@ TEST_F(MenuEquip, PiecesThatMayNotBePutOnChangeNothing) {
         EXPECT_EQ(before.Armor, Party[2].Armor) << c.what;
         EXPECT_EQ(before.LRing, Party[2].LRing) << c.what;
         EXPECT_EQ(held, PartyItems[c.item].Quanity) << c.what;
+    }
+}
+
+// An end request during the curse's jingle ends it, and the waits after it (the equipment's and
+// the press's), at once.
+TEST_F(MenuEquip, AnEndRequestDuringTheCurseJingleEndsItAndTheWaitsAfterIt) {
+    for (const auto request : HostFake::kEndRequests) {
+        Choose(1, 1);
+        Menu[MenuStageEquipWhat].CommandID = kDarkBlade;
+        host.sleeps.clear();
+        host.RequestEndAt(1000, request);
+        Press(ButtonConfirm);
+        host.afterSleep = nullptr;
+        EXPECT_EQ(kDarkBlade, Party[1].Weapon);
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
+        SetUp();
     }
 }
 
