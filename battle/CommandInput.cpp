@@ -13,6 +13,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/KeyBuffer.h"
@@ -31,7 +32,7 @@ int waitsThisFrame = 0;
 
 void Wait() {
     ++waitsThisFrame;
-    Rest(ControlSpeed);
+    Hold(ControlSpeed);
 }
 void Beep() { PlaySound(SoundConfirm); }
 bool Pressed(int role) { return ButtonPressed(role); }

@@ -16,16 +16,23 @@ bool EndRequested() {
     return done != 0 || CloseRequestWaiting();
 }
 
+// One slice of the `left` ms still to wait, then a look at the window: a window destroyed
+// meanwhile ends the game within the slice, though a hold draws nothing.
+void WaitSlice(int left) {
+    Rest(left < kHoldSlice ? left : kHoldSlice);
+    LookAtWindow();
+}
+
 }  // namespace
 
 void Hold(int ms) {
     for (int waited = 0; waited < ms && !EndRequested(); waited += kHoldSlice)
-        Rest(ms - waited < kHoldSlice ? ms - waited : kHoldSlice);
+        WaitSlice(ms - waited);
 }
 
 void HoldReadingExitKeys(int ms) {
     for (int waited = 0; waited < ms && done == 0; waited += kHoldSlice) {
-        Rest(ms - waited < kHoldSlice ? ms - waited : kHoldSlice);
+        WaitSlice(ms - waited);
         PollInput();
         CheckExitKeys();
     }

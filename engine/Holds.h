@@ -1,6 +1,7 @@
 // Holds that block the game for a while (a tune played to its end, the pause after a message
-// or a battle result, the world overview) but keep the way out open: they wait in short
-// slices and look for a request to end the game between them.
+// or a battle result, the world overview, the pacing wait after a press) but keep the way out
+// open: they wait in short slices, look at the window after each (a destroyed window ends the
+// game, engine/WindowWatch.h) and look for a request to end the game between them.
 #pragma once
 
 namespace lnf {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/WindowWatch.h"
+
 namespace lnf {
 
 namespace {
@@ -18,7 +20,9 @@ void RealPoll() {
 }
 }  // namespace
 
-HostOps RealHost() { return HostOps{RealSleep, RealClock, RealRandom, RealSeed, RealPoll}; }
+HostOps RealHost() {
+    return HostOps{RealSleep, RealClock, RealRandom, RealSeed, RealPoll, WatchWindow};
+}
 
 HostOps Host = RealHost();
 

@@ -10,6 +10,7 @@
 #include "battle/Battle.h"
 #include "engine/CloseButton.h"
 #include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/KeyLatch.h"
 #include "engine/People.h"
@@ -212,7 +213,8 @@ void DeveloperKeys() {
     } else {
         return;
     }
-    Rest(kHotkeyWait);
+    // After the save's tune too: gives way to an end request as the tune did.
+    Hold(kHotkeyWait);
 }
 
 }  // namespace

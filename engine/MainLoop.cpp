@@ -14,7 +14,6 @@
 #include "engine/Pages.h"
 #include "engine/People.h"
 #include "engine/Walking.h"
-#include "engine/WindowWatch.h"
 
 namespace lnf {
 
@@ -41,8 +40,10 @@ bool ResultButtonPressed() {
     return false;
 }
 
+// The player may take long: the window is looked at as in the main loop (a destroyed one ends
+// the game).
 void WaitForResultButton() {
-    Rest(100);
+    Hold(100);
     uint8_t shownPrompt = RUSure;
     for (;;) {
         RunSpriteTicks();
@@ -59,6 +60,7 @@ void WaitForResultButton() {
             PaintPicture();
         }
         Rest(kPollSleep);
+        LookAtWindow();
     }
     RTime = 0;
 }
@@ -162,7 +164,7 @@ void RunMainLoop() {
             break;
         }
         MainLoopPass();
-        WatchWindow();
+        LookAtWindow();
     }
 }
 

@@ -2,12 +2,12 @@
 //
 // A load first reads the whole map file and LNFData/LNC.dat and checks their sizes; only when
 // both are good are the tables touched, so a missing or damaged file leaves the map that was
-// loaded before in place. Values that would index past a table (block and animation ids,
-// encounter groups, sprite frames, counts, teleport targets, people off the map) are mapped to
-// nothing right after decoding, so every later user can trust them.
+// loaded before in place; a refusal is noted in DataError() for the caller to tell, once. Values
+// that would index past a table (block and animation ids, encounter groups, sprite frames,
+// counts, teleport targets, people off the map) are mapped to nothing right after decoding, so
+// every later user can trust them.
 #include <allegro.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -27,6 +27,7 @@
 #include "engine/MapCoords.h"
 #include "engine/Maps.h"
 #include "engine/Pages.h"
+#include "engine/Startup.h"
 #include "engine/Walking.h"
 
 namespace lnf {
@@ -45,22 +46,17 @@ constexpr int kMaxSpriteId = kSpriteBlocks - 1;   // 499
 // The map whose cells are in the tables (0 before the first load).
 int loadedLandID = 0;
 
-void Report(const std::string& message) {
-    SetDataError(message);
-    std::fprintf(stderr, "%s\n", message.c_str());
-}
-
 // Reads the unpacked stream of a file of the packed-file layer; true when it holds exactly
 // `expected` bytes.
 bool ReadPacked(const std::string& path, std::size_t expected, std::vector<uint8_t>& bytes) {
     packfile_password(nullptr);  // map files are never encrypted
     if (::access(path.c_str(), F_OK) != 0) {
-        Report(path + ": no such map file");
+        SetDataError(path + ": no such map file");
         return false;
     }
     PACKFILE* f = pack_fopen(path.c_str(), F_READ_PACKED);
     if (!f) {
-        Report(path + ": cannot be opened as a packed file");
+        SetDataError(path + ": cannot be opened as a packed file");
         return false;
     }
     bytes.resize(expected + 1);
@@ -68,7 +64,7 @@ bool ReadPacked(const std::string& path, std::size_t expected, std::vector<uint8
     const bool failed = pack_ferror(f) != 0;
     pack_fclose(f);
     if (failed || got < 0) {
-        Report(path + ": read error");
+        SetDataError(path + ": read error");
         return false;
     }
     if (static_cast<std::size_t>(got) != expected) {
@@ -80,11 +76,11 @@ bool ReadPacked(const std::string& path, std::size_t expected, std::vector<uint8
         const std::string unpacked = static_cast<std::size_t>(got) > expected
                                          ? "more than " + std::to_string(expected)
                                          : std::to_string(got);
-        Report(path + (static_cast<std::size_t>(got) > expected
-                           ? ": the packed contents are too long"
-                           : ": the packed contents are cut short") +
-               ": they unpack to " + unpacked + " bytes, expected " + std::to_string(expected) +
-               onDisk);
+        SetDataError(path + (static_cast<std::size_t>(got) > expected
+                                 ? ": the packed contents are too long"
+                                 : ": the packed contents are cut short") +
+                     ": they unpack to " + unpacked + " bytes, expected " +
+                     std::to_string(expected) + onDisk);
         return false;
     }
     bytes.resize(expected);
@@ -92,9 +88,7 @@ bool ReadPacked(const std::string& path, std::size_t expected, std::vector<uint8
 }
 
 bool ReadBlockFile(std::vector<uint8_t>& bytes) {
-    if (ReadExact(kBlockFilePath, kBlockFileSize, bytes)) return true;
-    Report(DataError());
-    return false;
+    return ReadExact(kBlockFilePath, kBlockFileSize, bytes);
 }
 
 int16_t InRangeOr0(int16_t v, int max) { return v >= 0 && v <= max ? v : 0; }
@@ -163,7 +157,7 @@ void ApplySavedState() {
 
 bool LandIDInTable() {
     if (LandID >= 1 && LandID <= kMaxMapId) return true;
-    Report("map number " + std::to_string(LandID) + " is outside the map table");
+    SetDataError("map number " + std::to_string(LandID) + " is outside the map table");
     return false;
 }
 
@@ -177,8 +171,9 @@ bool LoadAnyMap(const char* MapName, bool world) {
         const std::string path = MapFilePath(GameID, name.c_str(), nameSize);
         if (path.empty()) {
             // Named by the map table's file and entry, as every refused file is.
-            Report(MapValuesPath(GameID) + ": entry " + std::to_string(LandID) + ", map name \"" +
-                   name + "\": refused, as it is empty or leaves the map folder");
+            SetDataError(MapValuesPath(GameID) + ": entry " + std::to_string(LandID) +
+                         ", map name \"" + name +
+                         "\": refused, as it is empty or leaves the map folder");
             ok = false;
         } else {
             ok = ReadPacked(path, mapSize, mapBytes) && ReadBlockFile(blockBytes);
@@ -214,7 +209,7 @@ bool LoadAnyMap(const char* MapName, bool world) {
     if (m.DayNightRotation == 3) DayTime = DayTimeNight;
     // A town brings its people's speeches: the current game's speech file is read again (the
     // map stays loaded when it cannot be; the speeches keep what they held).
-    if (!world && !LoadSpeeches(GameID)) Report(DataError());
+    if (!world && !LoadSpeeches(GameID)) TellRefusal(DataError());
     CheckSpeed();
     return true;
 }
@@ -256,7 +251,10 @@ bool LoadMapRecord(int target) {
     const int before = LandID;
     LandID = target;
     const bool loaded = map.Size == 0 ? LoadMap(name) : LoadNMap(name);
-    if (!loaded) LandID = before;
+    if (!loaded) {
+        LandID = before;
+        TellRefusal(DataError());  // the party stays where it is
+    }
     return loaded;
 }
 

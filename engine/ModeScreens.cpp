@@ -190,11 +190,11 @@ void SelectionScreen() {
     CheckButtons();
     if (ButtonPressed(ButtonUp)) {
         if (GameMenu > 1) --GameMenu;
-        Rest(300);
+        Hold(300);
     }
     if (ButtonPressed(ButtonDown)) {
         if (GameMenu < SMax) ++GameMenu;
-        Rest(300);
+        Hold(300);
     }
     if (ButtonPressed(ButtonConfirm)) {
         PlaySound(SoundConfirm);
@@ -202,7 +202,7 @@ void SelectionScreen() {
         GameID = GameMenu;
         GameMenu = 1;
         GameStart = GameStartTitle;
-        Rest(250);
+        Hold(250);
         LoadChosenGame();
     }
     FinishKeptScreen(kept, key, uses, prompt);
@@ -247,19 +247,19 @@ void TitleScreen() {
             PlaySound(SoundConfirm);
             if (GameMenu == 1) {
                 EasyModeSelect = 1;
-                Rest(250);
+                Hold(250);
             } else {
                 LoadFile1();
                 // A save refused (or none) leaves the title: the wait after it, as after New
                 // Game, makes one press one try, and one refusal told.
-                if (GameStart == GameStartTitle) Rest(250);
+                if (GameStart == GameStartTitle) Hold(250);
             }
             CheckSpeed();
         } else {
             PlaySound(SoundConfirm);
             ClearBackPage();
             GameStart = GameStartStory;
-            Rest(250);
+            Hold(250);
             CheckSpeed();
         }
     }
@@ -280,7 +280,7 @@ void StoryScreen() {
     CheckButtons();
     if (ButtonPressed(ButtonConfirm)) {
         PlaySound(SoundConfirm);
-        Rest(250);
+        Hold(250);
         GameStart = GameStartPlay;
         t = 470;
         LandID = StartingLandID();

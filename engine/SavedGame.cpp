@@ -98,7 +98,7 @@ void LoadFile1() {
         std::fclose(probe);
         if (TakeSave(path)) {
             GameStart = GameStartPlay;
-            Rest(250);
+            Hold(250);
             LoadConfig();
             if (MapValues[LandID].Outside == 0 && Dark == DarkOff) Dark = DarkOn;
         } else {

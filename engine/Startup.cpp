@@ -45,7 +45,7 @@ bool graphicsModeSet = false;
 // once the library has started (a player who started the game from a desktop sees no standard
 // error). Returns the exit code.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    TellRefusal(message);
     if (graphicsModeSet) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     if (libraryStarted) allegro_message("%s\n", message.c_str());
     return 1;
@@ -157,6 +157,10 @@ int StartUp() {
 }
 
 }  // namespace
+
+void TellRefusal(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+}
 
 void StopGame(const std::string& message) {
     if (stopMessage.empty()) stopMessage = message.empty() ? "a required file failed" : message;

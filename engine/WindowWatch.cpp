@@ -8,7 +8,7 @@
 namespace lnf {
 
 namespace {
-constexpr std::chrono::seconds kEvery{1};
+constexpr std::chrono::milliseconds kEvery{kWindowLookEvery};
 std::chrono::steady_clock::time_point last;
 }  // namespace
 

@@ -68,13 +68,13 @@ void ConfirmButton() {
     if (ShopStage > 0 || Talking > 0 || MenuStage > 0 || Searching > 0) PlaySound(SoundConfirm);
     if (MenuStage > 0) {
         MenuConfirm();
-        if (JoySwitch == 1) Rest(kMenuStaysOpenWait);
+        if (JoySwitch == 1) Hold(kMenuStaysOpenWait);
     } else if (ShopStage > 0) {
         CheckShops();
     } else {
         FieldConfirm();
     }
-    Rest(kConfirmWait);
+    Hold(kConfirmWait);
 }
 
 // Entry counts of the field menu's levels, refreshed after every button; m is the member of
@@ -133,7 +133,7 @@ void RunFieldButton(int faceingBefore) {
     if (ButtonPressed(ButtonCancel)) {
         ShopCancel();
         MenuCancel();
-        Rest(kCancelWait);
+        Hold(kCancelWait);
     }
     if (ButtonPressed(ButtonMenu)) MenuButton();
 

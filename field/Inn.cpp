@@ -4,10 +4,12 @@
 #include <cstddef>
 
 #include "data/Codes.h"
+#include "data/FileIO.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Maps.h"
+#include "engine/Startup.h"
 #include "field/Shops.h"
 #include "party/Party.h"
 
@@ -23,10 +25,8 @@ void ReloadMap() {
     for (std::size_t i = 0; i < sizeof map.Name; ++i) name[i] = map.Name[i];
     name[sizeof map.Name] = '\0';
     const int x = SpriteX, y = SpriteY;
-    if (map.Size == 0)
-        LoadMap(name);
-    else
-        LoadNMap(name);
+    // A map that cannot be loaded again stays as it was; the refusal is told.
+    if (!(map.Size == 0 ? LoadMap(name) : LoadNMap(name))) TellRefusal(DataError());
     SpriteX = x;
     SpriteY = y;
 }

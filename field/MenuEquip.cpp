@@ -100,7 +100,7 @@ void ConfirmWhat() {
         Open(MenuStageLinkCommand, 1);
     } else if (exchanged) {
         CalculateEquipment();
-        Rest(kEquipWait);
+        Hold(kEquipWait);
         Close();
     }
 }
@@ -126,7 +126,7 @@ void ConfirmLinkSpell() {
     const ItemDef& piece = party::ItemOf(Cursor(MenuStageEquipWhat));
     if (piece.WeaponEffect != 0 && !InflictsStatus(spell)) return;
     CalculateEquipment(LinkSpells::FromLinkMenu);
-    Rest(kEquipWait);
+    Hold(kEquipWait);
     Close();
 }
 
@@ -152,7 +152,7 @@ void Unequip() {
     *worn = 0;
     PlaySound(SoundConfirm);
     CalculateEquipment();
-    Rest(kEquipWait);
+    Hold(kEquipWait);
     Close();
 }
 

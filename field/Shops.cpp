@@ -6,6 +6,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/WalkCells.h"
 #include "field/Field.h"
@@ -136,7 +137,7 @@ void CheckShops() {
             default: break;
         }
     }
-    Rest(kShopConfirmWait);
+    Hold(kShopConfirmWait);
 }
 
 void ShopUp() {

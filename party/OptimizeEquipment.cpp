@@ -45,7 +45,7 @@ void OptimizeEquipment() {
         *worn[k] = static_cast<int16_t>(best[k]);
         party::AddToBag(best[k], -1);
         changed = true;
-        Rest(200);
+        Hold(200);
         if (ItemOf(best[k]).Cursed == 1) {
             TMus = LastMusic;
             NoRepeat = 1;

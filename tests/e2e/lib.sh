@@ -725,3 +725,26 @@ walk_to_battle() {
     done
     fail "no battle started within 200 steps"
 }
+
+# priest_save FILE: from the field at the start of the first game in developer mode, developer
+# level 3 (no battles), into Brightwater and to the chapel's priest, Confirm to talk, Yes to her
+# save question; returns once FILE is written whole (removed first), that is while the save's
+# 6.5 s tune holds the game, inside the Confirm that answered.
+priest_save() {
+    local file=$1 t0
+    rm -f "$file"
+    developer_level_3
+    to_town
+    for _ in 1 2 3 4; do one_step Up; done
+    see_no_step Left "the priest stops the step (the player faces her)"
+    press_until Return "the priest's words" 5 has_colour 3 145 335 195 8 255 255 255
+    press_until Return "her question, Yes highlighted" 5 has_colour 3 535 337 25 8 255 255 255
+    press Up 0.4 # Yes
+    wait_for "Yes highlighted" 5 has_colour 3 535 337 25 8 255 255 255
+    press Return 0
+    t0=$(now)
+    until [ -f "$file" ] && [ "$(stat -c %s "$file")" -eq "$SAVE_SIZE" ]; do
+        within "$t0" 15 || fail "no whole save file $(basename "$file") within 15 s of Yes to the priest"
+        sleep 0.05
+    done
+}

@@ -25,16 +25,24 @@ save_and_hold() { developer_save "$SAVE"; }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-for signal in TERM INT; do
+# signal_in_tune SIGNAL SAVE WHAT BOUND: a new game in the field, the save SAVE (a command that
+# returns while the save's tune holds the game), then SIGNAL: the game ends within BOUND ms
+# with exit code 0.
+signal_in_tune() {
+    local signal=$1 save=$2 what=$3 bound=$4 sent took
     start_in_field
-    save_and_hold
+    "$save"
     sent=$(now_ms)
     kill -"$signal" "$GAME_PID"
     wait_exit 10
     took=$(($(now_ms) - sent))
-    [ "$GAME_RC" -eq 0 ] || fail "SIG$signal during the save's tune: exit code $GAME_RC"
-    [ "$took" -lt 4000 ] || fail "SIG$signal during the save's tune: the game took $took ms to end"
-    note "SIG$signal during the 6.5 s tune after a save: ended in $took ms, exit code 0"
+    [ "$GAME_RC" -eq 0 ] || fail "SIG$signal during $what: exit code $GAME_RC"
+    [ "$took" -lt "$bound" ] || fail "SIG$signal during $what: the game took $took ms to end"
+    note "SIG$signal during $what: ended in $took ms, exit code 0"
+}
+
+for signal in TERM INT; do
+    signal_in_tune "$signal" save_and_hold "the 6.5 s tune after a save" 4000
 done
 
 # The close button during the tune: the question shows at once; Y ends the game.
@@ -49,3 +57,12 @@ press y 0.3
 wait_exit 10
 [ "$GAME_RC" -eq 0 ] || fail "the close button, then Y: exit code $GAME_RC"
 note "the close button during the tune after a save: the question in $took ms, Y ends the game"
+
+# The priest's save: its tune plays inside the Confirm that answered her, whose own wait comes
+# after the tune. A signal during the tune ends the game without the rest of the tune or that
+# wait (a few tenths of a second on a quiet machine; the bound leaves a busy one room, well
+# under the 7 s of the tune and the wait).
+priest_save_and_hold() { priest_save "$SAVE"; }
+for signal in TERM INT; do
+    signal_in_tune "$signal" priest_save_and_hold "the priest's save tune" 3000
+done

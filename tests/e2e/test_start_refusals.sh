@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A data file that is missing or refused at start-up ends the game with exit code 1, names the
-# file on standard error, and shows it in the library's message box, which a player who started
-# the game from a desktop sees; each box is dismissed here.
+# file on standard error once (after the program's name, as every refusal), and shows it in the
+# library's message box, which a player who started the game from a desktop sees; each box is
+# dismissed here.
 source "$(dirname "$0")/lib.sh"
 require xdotool timeout pgrep
 
@@ -26,6 +27,12 @@ expect_refusal_shown() {
     wait_exit 10
     [ "$GAME_RC" -eq 1 ] || fail "$file $how: exit code $GAME_RC, expected 1"
     grep -q "LNFData/$file" "$WORK/game.err" || fail "$file $how: the file is not named on standard error"
+    # Told once, in the form every refusal has.
+    local told
+    told=$(grep -c "LNFData/$file" "$WORK/game.err" || true)
+    [ "$told" -eq 1 ] || fail "$file $how: the refusal is printed $told times: $(grep "LNFData/$file" "$WORK/game.err")"
+    grep -q "^LNFPlay: LNFData/$file" "$WORK/game.err" ||
+        fail "$file $how: the refusal lacks the program's prefix: $(grep "LNFData/$file" "$WORK/game.err")"
     note "$file $how: message box and standard error name it, exit code 1"
 }
 

@@ -15,6 +15,8 @@
 #include "data/SaveFiles.h"
 #include "data/SaveLayout.h"
 #include "data/Text.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
 #include "engine/Input.h"
 #include "engine/KeyLatch.h"
 #include "engine/MainLoop.h"
@@ -39,7 +41,7 @@ TEST_F(ScreenTest, ConfirmingAGameLoadsItAndShowsItsTitle) {
     EXPECT_EQ(GameMenu, 1);
     EXPECT_EQ(EasyMode, 1);
     EXPECT_EQ(TextOf(MapValues[1].Name), "World1") << "the first game's map table";
-    EXPECT_TRUE(host.Slept(250));
+    EXPECT_TRUE(host.Held(250));
     ASSERT_EQ(frames.Count(), 2u) << "the title follows within the same pass";
     EXPECT_TRUE(ShowsText(frames[1], "New Game", 270, 347, 255, 255, 255));
     EXPECT_TRUE(StopMessage().empty()) << StopMessage();
@@ -60,12 +62,31 @@ TEST_F(ScreenTest, SelectionCursorWaitsEvenAtTheEnds) {
     Hold({{{KEY_UP, true}}});
     MainLoopPass();
     EXPECT_EQ(GameMenu, 1);
-    EXPECT_TRUE(host.Slept(300));
+    EXPECT_TRUE(host.Held(300));
     host.sleeps.clear();
     Hold({{{KEY_DOWN, true}}, {{KEY_DOWN, true}}, {{KEY_DOWN, true}}});
     for (int i = 0; i < 3; ++i) MainLoopPass();
     EXPECT_EQ(GameMenu, 3);
-    EXPECT_EQ(std::count(host.sleeps.begin(), host.sleeps.end(), 300), 3);
+    EXPECT_EQ(host.HeldTimes(300), 3);
+}
+
+// The selection cursor's 300 ms gives way to an end request: the pass is over within a
+// quarter of a second of it, with the rest of the pass its time.
+TEST_F(ScreenTest, TheSelectionCursorsWaitGivesWayToAnEndRequest) {
+    for (const auto request : test::HostFake::kEndRequests) {
+        GameMenu = 1;
+        host.sleeps.clear();
+        host.RequestEndAt(50, request);
+        Hold({{{KEY_DOWN, true}}});
+        MainLoopPass();
+        host.afterSleep = nullptr;
+        EXPECT_EQ(GameMenu, 2);
+        EXPECT_LE(host.WaitedAfterRequest(), 200);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
+        RUSure = 0;
+    }
 }
 
 TEST_F(ScreenTest, NewGameDifficultyAndTheStoryInOnePass) {
@@ -247,6 +268,7 @@ TEST_F(ResultPauseTest, WaitingForAButtonPollsBetweenShortSleeps) {
     Hold({{}, {{KEY_TAB, true}}, {}, {{KEY_ENTER, true}}});
     ResultPause();
     EXPECT_EQ(host.sleeps, (std::vector<int>{100, 2, 2, 2}));
+    EXPECT_EQ(host.windowLooks, (std::vector<int>{100, 102, 104, 106})) << "after every wait";
     EXPECT_EQ(RTime, 0);
     EXPECT_EQ(MenuStage, 0);
     EXPECT_EQ(PauseSwitch, 0);

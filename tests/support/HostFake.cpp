@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
 #include "engine/Holds.h"
 
 namespace lnf::test {
@@ -14,7 +16,7 @@ HostFake* HostFake::current_ = nullptr;
 
 HostFake::HostFake() : saved_(Host) {
     current_ = this;
-    Host = HostOps{Sleep, Clock, Random, Seed, Poll};
+    Host = HostOps{Sleep, Clock, Random, Seed, Poll, LookAtWindow};
 }
 
 HostFake::~HostFake() {
@@ -60,6 +62,21 @@ int HostFake::HeldTimes(int ms) const {
     return times;
 }
 
+void HostFake::RequestEndAt(int ms, Request request) {
+    requestAt_ = TotalSleep() + ms;
+    requested_ = false;
+    afterSleep = [this, request] {
+        if (requested_ || TotalSleep() < requestAt_) return;
+        requested_ = true;
+        if (request == Request::kSignal)
+            SetEndSignalled(true);
+        else
+            CloseButtonPressed();
+    };
+}
+
+int HostFake::WaitedAfterRequest() const { return requested_ ? TotalSleep() - requestAt_ : -1; }
+
 std::vector<int> Waits(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> all;
     for (const std::vector<int>& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -99,5 +116,7 @@ void HostFake::Poll() {
         if (code > 0 && code < KEY_MAX) const_cast<char*>(key)[code] = down ? -1 : 0;
     h.script_.pop_front();
 }
+
+void HostFake::LookAtWindow() { current_->windowLooks.push_back(current_->TotalSleep()); }
 
 }  // namespace lnf::test

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "battle/CommandInput.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "tests/support/BattleFixture.h"
 
 namespace lnf::test {
@@ -111,8 +114,32 @@ TEST_F(CommandInput, TheTargetCursorSkipsADeadMonster) {
     Press(KEY_LEFT);
     EXPECT_EQ(BattleLogic[1].TargetID, 5);
     Frame();  // the target stage waits on every frame, pressed or not
-    EXPECT_EQ(host.sleeps.size() - before, 4u);
-    EXPECT_EQ(host.sleeps.back(), ControlSpeed);
+    const std::vector<int> wait = test::HostFake::HoldOf(ControlSpeed);
+    EXPECT_EQ(std::vector<int>(host.sleeps.begin() + static_cast<long>(before), host.sleeps.end()),
+              test::Waits({wait, wait, wait, wait}));
+}
+
+// At the slowest message speed a cursor move or a choice waits 300 ms; an end request that
+// comes meanwhile ends that wait within a slice, as in a long wait.
+TEST_F(CommandInput, TheWaitAfterAChoiceGivesWayToAnEndRequest) {
+    constexpr int kRequestAt = 50;
+    for (const auto request : HostFake::kEndRequests) {
+        BattMsg = 5;
+        CalculateControlSpeed();
+        ASSERT_GT(ControlSpeed, 250);
+        Meet({1, 2});
+        OpenToCommands();
+        host.sleeps.clear();
+        host.RequestEndAt(kRequestAt, request);
+        Press(kConfirmKey);
+        host.afterSleep = nullptr;
+        EXPECT_EQ(BattleStage, BattleStageAttackTarget) << "the choice is taken";
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
+        SetUp();
+    }
 }
 
 struct RestCase {
@@ -170,7 +197,7 @@ TEST_F(CommandInput, AStageWaitingForThePlayerRestsWhenItsInputDidNothing) {
         else
             Frame();
         std::vector<int> expected;
-        if (c.controlWait) expected.push_back(ControlSpeed);
+        if (c.controlWait) expected = test::HostFake::HoldOf(ControlSpeed);
         if (c.shortRest) expected.push_back(8);
         EXPECT_EQ(host.sleeps, expected);
         SetUp();  // the next case starts a battle of its own

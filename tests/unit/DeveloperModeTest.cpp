@@ -2,6 +2,7 @@
 // one does (the save key writes the save file), followed by its wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -9,7 +10,10 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "data/SaveLayout.h"
+#include "engine/CloseButton.h"
 #include "engine/DeveloperMode.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Input.h"
 #include "tests/unit/InputFixture.h"
 
@@ -105,12 +109,36 @@ TEST_F(DeveloperModeTest, WithTheMarkerFileEachDeveloperInputActs) {
     EXPECT_EQ(ZQEdit, 1);
     for (const DeveloperInput& input : kInputs) {
         EXPECT_TRUE(Run(input)) << input.what;
-        // The save has waits of its own before the key's.
-        ASSERT_FALSE(host.sleeps.empty()) << input.what;
-        EXPECT_EQ(host.sleeps.back(), 200) << input.what;
+        // A key's wait gives way to an end request, the joystick's is a plain one; the save has
+        // waits of its own before the key's.
+        const std::vector<int> wait =
+            input.key == 0 ? std::vector<int>{200} : test::HostFake::HoldOf(200);
+        ASSERT_GE(host.sleeps.size(), wait.size()) << input.what;
+        EXPECT_TRUE(std::equal(wait.rbegin(), wait.rend(), host.sleeps.rbegin())) << input.what;
         if (input.key != KEY_MINUS) {
-            EXPECT_EQ(host.sleeps.size(), 1u) << input.what;
+            EXPECT_EQ(host.sleeps, wait) << input.what;
         }
+    }
+}
+
+// The developer save's tune and the key's wait after it give way to an end request at once.
+TEST_F(DeveloperModeTest, AnEndRequestDuringTheSavesTuneEndsTheTuneAndTheKeysWait) {
+    constexpr int kRequestAt = 3000;
+    MakeMarker();
+    LookForDeveloperMarker();
+    for (const auto request : test::HostFake::kEndRequests) {
+        Prepare();
+        host.sleeps.clear();
+        test::ReleaseAllInput();
+        host.RequestEndAt(kRequestAt, request);
+        Poll({{KEY_MINUS, true}});
+        host.afterSleep = nullptr;
+        EXPECT_TRUE(SaveFileThere());
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        EXPECT_EQ(request == test::HostFake::Request::kSignal ? -1 : 0, done);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
     }
 }
 

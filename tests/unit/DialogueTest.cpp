@@ -13,6 +13,9 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Maps.h"
 #include "field/Dialogue.h"
 #include "field/Field.h"
@@ -100,14 +103,14 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
          [this] {
              EXPECT_EQ(2, PartyCharCount);
              EXPECT_EQ(2, CharBattleCount);
-             EXPECT_EQ(test::Waits({test::HostFake::HoldOf(10000), {500}}), host.sleeps);
+             EXPECT_EQ(test::Waits({test::HostFake::HoldOf(10000), test::HostFake::HoldOf(500)}), host.sleeps);
              EXPECT_EQ(MusicJoin, audio.tunes.at(0));
          }},
         {"join a full party", DialogueTypeJoin, [](SpeechDef& s) { s.JoinPartyID = 1, test::MakeParty(4); },
          SpeechIDPartyFull, 1, 0,
          [this] {
              EXPECT_EQ(4, PartyCharCount);
-             EXPECT_EQ(std::vector<int>{500}, host.sleeps);
+             EXPECT_EQ(test::HostFake::HoldOf(500), host.sleeps);
          }},
         {"sprite matches", DialogueTypeSpriteCheck, [](SpeechDef& s) { s.NeedSpriteID = 1; }, 11, 1, 0,
          nullptr},
@@ -223,6 +226,26 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
             SCOPED_TRACE(c.what);
             c.check();
         }
+    }
+}
+
+// An end request during the join's tune ends the tune and the wait after the press at once:
+// a signal ends the game, the close button leaves the question to the next poll.
+TEST_F(Dialogue, AnEndRequestDuringTheJoinTuneEndsTheTuneAndTheWaitAfterIt) {
+    constexpr int kRequestAt = 3000;
+    for (const auto request : test::HostFake::kEndRequests) {
+        SetUp();
+        Speech(10, DialogueTypeJoin, 11, 12).JoinPartyID = 1;
+        StartTalk();
+        host.RequestEndAt(kRequestAt, request);
+        Press(ButtonConfirm);
+        host.afterSleep = nullptr;
+        EXPECT_EQ(2, PartyCharCount) << "the member has joined";
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        EXPECT_EQ(request == test::HostFake::Request::kSignal ? -1 : 0, done);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
     }
 }
 

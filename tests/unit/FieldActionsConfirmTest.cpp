@@ -52,7 +52,7 @@ TEST_F(FieldConfirm, ThePersonOnTheFacedCellTurnsToThePlayerAndTalks) {
         EXPECT_EQ(c.turnedTo, NPC[1].Faceing);
         EXPECT_EQ(before, NPC[1].TFaceing);
         EXPECT_EQ(std::vector<int>{SoundConfirm}, audio.sounds);
-        EXPECT_EQ(std::vector<int>{500}, host.sleeps);
+        EXPECT_EQ(test::HostFake::HoldOf(500), host.sleeps);
     }
 }
 

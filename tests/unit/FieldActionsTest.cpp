@@ -8,12 +8,18 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Walking.h"
 #include "field/Field.h"
 #include "tests/unit/FieldFixture.h"
 
 namespace lnf {
 namespace {
+
+using test::HostFake;
+using test::Waits;
 
 // With a party of two.
 class FieldDispatch : public test::FieldTest {
@@ -24,25 +30,33 @@ protected:
     }
 };
 
-TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
-    const struct {
-        const char* what;
-        int role;
-        int16_t menu, shop, joy;
-        std::vector<int> sleeps;
-        int confirmSounds;
-    } cases[] = {
-        {"search", ButtonSearch, 0, 0, 0, test::HostFake::HoldOf(1000), 0},
-        {"confirm in the field", ButtonConfirm, 0, 0, 0, {500}, 0},
-        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1, {50, 500}, 1},
-        {"confirm in a shop", ButtonConfirm, 0, 1, 1, {300, 500}, 1},
-        {"cancel", ButtonCancel, 0, 0, 0, {300}, 0},
+// Each button's wait, by where it is pressed.
+struct ButtonCase {
+    const char* what;
+    int role;
+    int16_t menu, shop, joy;
+    std::vector<int> sleeps;
+    int confirmSounds;
+};
+const std::vector<ButtonCase>& ButtonCases() {
+    static const std::vector<ButtonCase> cases = {
+        {"search", ButtonSearch, 0, 0, 0, HostFake::HoldOf(1000), 0},
+        {"confirm in the field", ButtonConfirm, 0, 0, 0, HostFake::HoldOf(500), 0},
+        {"confirm in a menu that stays open", ButtonConfirm, 1, 0, 1,
+         Waits({{50}, HostFake::HoldOf(500)}), 1},
+        {"confirm in a shop", ButtonConfirm, 0, 1, 1,
+         Waits({HostFake::HoldOf(300), HostFake::HoldOf(500)}), 1},
+        {"cancel", ButtonCancel, 0, 0, 0, HostFake::HoldOf(300), 0},
         {"menu", ButtonMenu, 0, 0, 0, {}, 1},
         {"a bump", ButtonDown, 0, 0, 0, {200}, 0},
         {"a cursor move", ButtonDown, 1, 0, 1, {200}, 0},
     };
+    return cases;
+}
+
+TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
     Solids[51][51].Passable = 1;  // the wall below
-    for (const auto& c : cases) {
+    for (const auto& c : ButtonCases()) {
         MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy, Searching = 0;
         host.sleeps.clear();
         audio.sounds.clear();
@@ -50,6 +64,30 @@ TEST_F(FieldDispatch, EachButtonWaitsItsOwnTime) {
         EXPECT_EQ(c.sleeps, host.sleeps) << c.what;
         EXPECT_EQ(c.confirmSounds, audio.Count(SoundConfirm)) << c.what;
         EXPECT_EQ(JButtonNone, JButton) << c.what;
+    }
+}
+
+// An end request that comes while a button's wait goes on is answered within a quarter of a
+// second however long that wait: the longer waits, and those that can follow a tune, give way
+// within a slice as the tunes do (a signal ends the game, the close button's question opens at
+// the next poll); the 200 ms ones are over by then. 200 ms at most leaves the rest of the pass
+// its time.
+TEST_F(FieldDispatch, EachButtonsWaitGivesWayToAnEndRequest) {
+    constexpr int kRequestAt = 50, kWaitedAtMost = 200;
+    Solids[51][51].Passable = 1;
+    for (const auto request : HostFake::kEndRequests) {
+        for (const auto& c : ButtonCases()) {
+            SCOPED_TRACE(c.what);
+            MenuStage = c.menu, ShopStage = c.shop, JoySwitch = c.joy, Searching = 0;
+            host.sleeps.clear();
+            host.RequestEndAt(kRequestAt, request);
+            Press(c.role);
+            host.afterSleep = nullptr;
+            EXPECT_LE(host.WaitedAfterRequest(), kWaitedAtMost);
+            done = 0;
+            SetEndSignalled(false);
+            TakeCloseRequest();
+        }
     }
 }
 
@@ -63,13 +101,13 @@ TEST_F(FieldDispatch, RolesSharingAButtonActInTheFixedOrder) {
     Press(ButtonConfirm);
     EXPECT_EQ(FaceingUp, Faceing);  // the turn comes before the talk search
     EXPECT_EQ(1, Talking);
-    EXPECT_EQ((std::vector<int>{200, 500}), host.sleeps);
+    EXPECT_EQ(Waits({{200}, HostFake::HoldOf(500)}), host.sleeps);
 
     test::FillWalkWorld();
     JoystickSetup[ButtonCancel].ID = JoystickSetup[ButtonSearch].ID;
     host.sleeps.clear();
     Press(ButtonCancel);
-    EXPECT_EQ(test::Waits({test::HostFake::HoldOf(1000), {300}}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(1000), HostFake::HoldOf(300)}), host.sleeps);
 }
 
 TEST_F(FieldDispatch, ASettingsSlotHoldingNothingPressedNeverFires) {

@@ -1,7 +1,9 @@
 // A long wait of the game (a tune, a pause after a message or a battle result) waits its whole
 // time in short slices, and gives way within one slice to a request to end the game: an end
 // signal ends it, a press of the close button leaves the hold for the exit question. Keys are
-// not read meanwhile, but for the exit question's in a pause that reads them.
+// not read meanwhile, but for the exit question's in a pause that reads them. After every slice
+// it looks at the window, so that a window destroyed during the wait ends the game within a
+// slice.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "engine/CloseButton.h"
 #include "engine/EndSignals.h"
 #include "engine/Holds.h"
+#include "engine/WindowWatch.h"
 #include "tests/unit/InputFixture.h"
 
 namespace lnf {
@@ -23,6 +26,8 @@ namespace {
 using test::InputTest;
 
 static_assert(kHoldSlice <= 250, "an end request is seen within a quarter of a second");
+static_assert(kHoldSlice + kWindowLookEvery <= 250,
+              "a window destroyed during a hold is seen within a quarter of a second");
 
 TEST_F(InputTest, ALongWaitGivesWayToAnEndRequestWithinOneSlice) {
     constexpr int kWait = 10000, kRequestAt = 3000;
@@ -133,6 +138,31 @@ TEST_F(InputTest, APauseReadsOnlyTheExitKeys) {
     }
     RUSure = 0;
     ZQEdit = 0;
+}
+
+TEST_F(InputTest, ALongWaitLooksAtTheWindowAfterEverySlice) {
+    const struct {
+        const char* what;
+        void (*wait)(int ms);
+        int ms;
+    } cases[] = {
+        {"the 10 s tune of a join", Hold, 10000},
+        {"the 6.5 s tune of a save", Hold, 6500},
+        {"a wait shorter than a slice", Hold, 50},
+        {"the pause of a teleport at night", HoldReadingExitKeys, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.sleeps.clear();
+        host.windowLooks.clear();
+        c.wait(c.ms);
+        ASSERT_EQ(host.TotalSleep(), c.ms);
+        // A look at the end of every slice: none waited on without one.
+        std::vector<int> ends;
+        int total = 0;
+        for (int ms : host.sleeps) ends.push_back(total += ms);
+        EXPECT_EQ(host.windowLooks, ends);
+    }
 }
 
 }  // namespace

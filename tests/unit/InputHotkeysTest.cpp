@@ -16,6 +16,7 @@
 namespace lnf {
 namespace {
 
+using test::HostFake;
 using test::InputTest;
 
 TEST_F(InputTest, TabShowsTheOverviewOnWorldMapsOnly) {
@@ -190,7 +191,8 @@ TEST_F(InputTest, F1CyclesTheDeveloperLevelWithItsSpeeds) {
     }
     // Collision went off at level 4 and stays off until a map load.
     EXPECT_EQ(SolidBool, 0);
-    EXPECT_EQ(host.sleeps, std::vector<int>(5, 200));
+    const std::vector<int> wait = HostFake::HoldOf(200);
+    EXPECT_EQ(host.sleeps, test::Waits({wait, wait, wait, wait, wait}));
 }
 
 TEST_F(InputTest, DeveloperKeysAndTheirBounds) {
@@ -231,7 +233,7 @@ TEST_F(InputTest, DeveloperKeysAndTheirBounds) {
         host.sleeps.clear();
         Poll({{c.key, true}});
         EXPECT_TRUE(c.holds()) << c.what;
-        EXPECT_EQ(host.sleeps, std::vector<int>{200}) << c.what;
+        EXPECT_EQ(host.sleeps, HostFake::HoldOf(200)) << c.what;
     }
 }
 
@@ -243,7 +245,7 @@ TEST_F(InputTest, F9GivesEachMemberOfTheLineUpTheNextLevelsExperience) {
     Party[1].XP = 0;
     Poll({{KEY_F9, true}});
     EXPECT_GE(Party[1].XP, Base[4].XP);
-    EXPECT_EQ(host.sleeps, std::vector<int>{200}) << "one wait after the whole line-up";
+    EXPECT_EQ(host.sleeps, HostFake::HoldOf(200)) << "one wait after the whole line-up";
 }
 
 TEST(Timer1, TakesTheFrameCountOfTheLastSecond) {

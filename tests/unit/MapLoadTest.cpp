@@ -283,7 +283,10 @@ TEST_F(MapLoad, RefusedFilesAndNamesKeepTheLoadedMap) {
         }
         LandID = 3;
         SetDataError("");
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(LoadNMap(c.name)) << c.what;
+        EXPECT_EQ("", testing::internal::GetCapturedStderr())
+            << c.what << ": the caller tells the refusal, once";
         EXPECT_NE(std::string::npos, DataError().find(c.message)) << c.what << ": " << DataError();
         EXPECT_EQ(2, LandID) << c.what;
         EXPECT_EQ(42, NMapBlocks[5][5].ID1) << c.what;
@@ -310,6 +313,25 @@ TEST_F(MapLoad, RefusedFilesAndNamesKeepTheLoadedMap) {
               DataError().find("LNFData/Maps1/Cut.dat: the packed contents are cut short"))
         << DataError();
     EXPECT_NE(std::string::npos, DataError().find("(100 bytes on disk)")) << DataError();
+}
+
+// Nobody else tells a map refused for a teleport or a spell: the load of the map record tells
+// it, once, in the form every refusal has; the block file alone is not told by its loader (the
+// start-up that needs it does).
+TEST_F(MapLoad, ARefusedMapRecordIsToldOnceInTheFormOfEveryRefusal) {
+    MapValues[3].Size = 1;
+    std::strcpy(MapValues[3].Name, "Gone");
+    LandID = 2;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadMapRecord(3));
+    EXPECT_EQ("LNFPlay: LNFData/Maps1/Gone.dat: no such map file\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(2, LandID);
+    std::remove("LNFData/LNC.dat");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Loaddat());
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_NE(std::string::npos, DataError().find("LNFData/LNC.dat")) << DataError();
 }
 
 TEST_F(MapLoad, MapNumberOutsideTheTableIsRefused) {

@@ -7,6 +7,9 @@
 #include "data/Globals.h"
 #include "data/LNFMaps.h"
 #include "engine/Audio.h"
+#include "engine/CloseButton.h"
+#include "engine/EndSignals.h"
+#include "engine/Holds.h"
 #include "engine/Input.h"
 #include "tests/unit/MenuFixture.h"
 
@@ -65,7 +68,7 @@ TEST_F(MenuEquip, PuttingOnAWeaponSwapsItWithTheBagAndRecomputes) {
     EXPECT_EQ(10 + 12, Party[2].AttackPower);
     EXPECT_EQ(MenuStageNone, MenuStage);
     EXPECT_EQ(0, JoySwitch);
-    EXPECT_EQ((std::vector<int>{200, 500}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(200), HostFake::HoldOf(500)}), host.sleeps);
 }
 
 TEST_F(MenuEquip, PiecesThatMayNotBePutOnChangeNothing) {
@@ -98,13 +101,33 @@ TEST_F(MenuEquip, PiecesThatMayNotBePutOnChangeNothing) {
     }
 }
 
+// An end request during the curse's jingle ends it, and the waits after it (the equipment's and
+// the press's), at once.
+TEST_F(MenuEquip, AnEndRequestDuringTheCurseJingleEndsItAndTheWaitsAfterIt) {
+    for (const auto request : HostFake::kEndRequests) {
+        Choose(1, 1);
+        Menu[MenuStageEquipWhat].CommandID = kDarkBlade;
+        host.sleeps.clear();
+        host.RequestEndAt(1000, request);
+        Press(ButtonConfirm);
+        host.afterSleep = nullptr;
+        EXPECT_EQ(kDarkBlade, Party[1].Weapon);
+        EXPECT_LE(host.WaitedAfterRequest(), kHoldSlice);
+        done = 0;
+        SetEndSignalled(false);
+        TakeCloseRequest();
+        SetUp();
+    }
+}
+
 TEST_F(MenuEquip, ACursedBladePlaysItsJingleAndStaysOn) {
     LastMusic = 11;
     Choose(1, 1);
     PutOn(kDarkBlade);
     EXPECT_EQ(kDarkBlade, Party[1].Weapon);
     EXPECT_EQ((std::vector<int>{MusicCursed, 11}), audio.tunes);
-    EXPECT_EQ(Waits({HostFake::HoldOf(4200), {200, 500}}), host.sleeps);
+    EXPECT_EQ(Waits({HostFake::HoldOf(4200), HostFake::HoldOf(200), HostFake::HoldOf(500)}),
+              host.sleeps);
 
     Choose(1, 1);
     PutOn(kLongSword);  // refused: the blade holds
@@ -125,7 +148,7 @@ TEST_F(MenuEquip, TheMenuButtonTakesThePieceOff) {
     EXPECT_EQ(1, PartyItems[kSword].Quanity);
     EXPECT_EQ(10, Party[1].AttackPower);
     EXPECT_EQ(1, audio.Count(SoundConfirm));
-    EXPECT_EQ(std::vector<int>{200}, host.sleeps);
+    EXPECT_EQ(HostFake::HoldOf(200), host.sleeps);
     EXPECT_EQ(MenuStageNone, MenuStage);
 }
 

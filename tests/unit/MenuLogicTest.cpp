@@ -97,7 +97,7 @@ TEST_F(MenuTest, CancelAtTheMainMenuEndsTalkAndSearchAndForgetsCommandPicks) {
     EXPECT_EQ(0, Party[2].TBattleCommandsIDCount);
     EXPECT_EQ(0, Party[2].TBattleCommandsID[1]);
     EXPECT_EQ(0, Party[2].UBattleCommandsID[1]);
-    EXPECT_EQ(std::vector<int>{300}, host.sleeps);
+    EXPECT_EQ(test::HostFake::HoldOf(300), host.sleeps);
 }
 
 // A member cursor left beyond a battle order that has since become shorter picks nobody, and

@@ -92,7 +92,8 @@ TEST_F(PartyOptimize, TheStrongestOwnedPiecesThatTheClassMayWear) {
     EXPECT_EQ(1, PartyItems[72].Quanity);
     EXPECT_EQ(0, PartyItems[75].Quanity);
     EXPECT_EQ(m.Strength + 9, m.AttackPower) << "recomputed";
-    EXPECT_EQ((std::vector<int>{200, 200, 200, 200}), host.sleeps);
+    const std::vector<int> wait = test::HostFake::HoldOf(200);
+    EXPECT_EQ(test::Waits({wait, wait, wait, wait}), host.sleeps);
 }
 
 TEST_F(PartyOptimize, ACursedHelmetStaysAndACursedBestArmourPlaysTheCurseTune) {
@@ -115,7 +116,8 @@ TEST_F(PartyOptimize, ACursedHelmetStaysAndACursedBestArmourPlaysTheCurseTune) {
     // The curse tune once, then the field tune again, looping.
     EXPECT_EQ((std::vector<std::pair<MIDI*, bool>>{{curse, false}, {field, true}}), tunes.played);
     // Weapon (the worn sword again), armour with the tune; the shield slot stays empty.
-    EXPECT_EQ(test::Waits({{200, 200}, test::HostFake::HoldOf(4200)}), host.sleeps);
+    const std::vector<int> wait = test::HostFake::HoldOf(200);
+    EXPECT_EQ(test::Waits({wait, wait, test::HostFake::HoldOf(4200)}), host.sleeps);
     EXPECT_EQ(0, PartyItems[70].Quanity) << "the worn sword is taken off and on again";
 }
 

@@ -106,7 +106,7 @@ TEST_F(Shop, TheCounterAheadOpensWithTheConfirmSound) {
         EXPECT_EQ(1, ShopCursor);
         EXPECT_EQ(1, JoySwitch);
         EXPECT_EQ(std::vector<int>{SoundConfirm}, audio.sounds);
-        EXPECT_EQ(std::vector<int>{500}, host.sleeps);
+        EXPECT_EQ(test::HostFake::HoldOf(500), host.sleeps);
         CloseShop();
     }
 }
@@ -165,7 +165,7 @@ TEST_F(Shop, RightRaisesTheQuantityWhileTheGoldCoversItAndConfirmPays) {
     EXPECT_EQ(ShopStageBought, ShopStage);
     EXPECT_EQ(0, PartyGold);
     EXPECT_EQ(2, PartyItems[kSword].Quanity);
-    EXPECT_EQ((std::vector<int>{300, 500}), host.sleeps);
+    EXPECT_EQ(test::Waits({test::HostFake::HoldOf(300), test::HostFake::HoldOf(500)}), host.sleeps);
     Press(ButtonConfirm);
     EXPECT_EQ(ShopStageNone, ShopStage);
     EXPECT_EQ(0, ShopCursor);
