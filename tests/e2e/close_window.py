@@ -9,7 +9,8 @@ x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                          ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 
 class ClientMessage(ctypes.Structure):
@@ -26,4 +27,7 @@ event = ClientMessage(type=33, window=int(sys.argv[1]), format=32)  # 33: Client
 event.message_type = x.XInternAtom(display, b'WM_PROTOCOLS', 0)
 event.l[0] = x.XInternAtom(display, b'WM_DELETE_WINDOW', 0)
 x.XSendEvent(display, event.window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
+# Returns once the server has taken the message: a request still unread when this program
+# ends is dropped with its connection (a busy server may not have read it yet).
+x.XSync(display, 0)
+x.XCloseDisplay(display)

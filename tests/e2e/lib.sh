@@ -86,14 +86,26 @@ set_int32() {
 set_audio_off() { set_int32 "$WORK/game/LNFData/LNFCfg.dat" 12 "$1"; }
 set_windowed_mode() { set_int32 "$WORK/game/LNFData/LNFCfg.dat" 20 "$1"; }
 
-# Starts the game in $WORK/game; extra environment as arguments (NAME=value ...).
+# Starts the game in $WORK/game; extra environment as arguments (NAME=value ...). The window
+# of a game that ended a moment ago may still be on the private display (the server has not
+# yet seen its client go): with no game of the test running, the new game starts once it is
+# gone, so that the window wait_window finds is the new game's. (Which id it has tells nothing:
+# a new game's first window often gets the id of the window of the game before.)
 start_game() {
+    local t0
+    t0=$(now)
+    while [ -n "$XVFB_PID" ] && { [ -z "$GAME_PID" ] || ! kill -0 "$GAME_PID" 2>/dev/null; } &&
+        [ -n "$(xdotool search --name '^LNFPlay$' 2>/dev/null || true)" ]; do
+        within "$t0" 10 || fail "the window of the game before is still there 10 s after it ended"
+        sleep 0.1
+    done
     GAME_START_NS=$(date +%s%N)
     (cd "$WORK/game" && exec env "$@" "$GAME_BIN") >"$WORK/game.out" 2>"$WORK/game.err" &
     GAME_PID=$!
 }
 
-# Waits up to $1 seconds for the game's window; its id in GAME_WINDOW.
+# Waits up to $1 seconds for the game's window (the one the game started by start_game made);
+# its id in GAME_WINDOW.
 wait_window() {
     local limit=${1:-20} i
     GAME_WINDOW=""

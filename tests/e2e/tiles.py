@@ -10,7 +10,8 @@
 #                          animated terrain that shows another phase is left out when that
 #                          makes a move stand out); then the share of tiles that differ under
 #                          the best move
-#   still A B              "1" when B shows the view of A unmoved (a sliding view never does)
+#   still A B              "1" when B shows the view of A unmoved (a sliding view never does;
+#                          animated terrain that shows another phase is left out)
 #   identical A B          exit code 0 when the two screenshots are identical
 #   tile SHOT C1 R1 C2 R2  "1" when the two tiles of one screenshot are identical
 #   same_tile A B C R      exit code 0 when tile (C, R) is identical in the two screenshots
@@ -94,12 +95,12 @@ def all_tiles(img):
 
 
 # The share of tiles that differ between BEFORE and AFTER with the view moved by (dc, dr), over
-# the tiles that stay on the screen; None when too few stay to tell.
-def moved_share(before, after, dc, dr, animated=frozenset()):
+# the tiles that stay on the screen (at least `least` of them); None when too few stay to tell.
+def moved_share(before, after, dc, dr, animated=frozenset(), least=60):
     kept = set(view_tiles())
     pairs = [((c, r), (c + dc, r + dr)) for (c, r) in kept if (c + dc, r + dr) in kept
              and before[(c, r)] not in animated]
-    if len(pairs) < 60:
+    if len(pairs) < least:
         return None
     return sum(1 for a, b in pairs if before[a] != after[b]) / len(pairs)
 
@@ -140,6 +141,32 @@ def best_move_of_view(before, after):
             if again is not None:
                 return again, again_share
     return move, share
+
+
+# Whether AFTER shows the view of BEFORE unmoved, over the tiles outside the `animated`
+# pictures (at least `least` of them): it differs on under 0.15 of them and fits no other move
+# better.
+def unmoved(before, after, animated=frozenset(), least=60):
+    share = moved_share(before, after, 0, 0, animated, least)
+    return share is not None and share < 0.15 and all(
+        share <= other for m in MOVES if m != (0, 0)
+        for other in [moved_share(before, after, *m, animated, least)] if other is not None)
+
+
+# Whether AFTER shows the view of BEFORE unmoved (a sliding view never does). Animated terrain
+# (water) may show another phase in AFTER, as it does between most screenshots of a slow
+# machine: then the view is unmoved on the other tiles (out at sea only a few), and also on
+# those of them beside that terrain, where a slide would bring some of it in.
+def at_rest(before, after):
+    if unmoved(before, after):
+        return True
+    kinds = animated(before, after)
+    if not kinds or not unmoved(before, after, kinds, 20):
+        return False
+    kept = set(view_tiles())
+    shore = [(c, r) for (c, r) in kept if before[(c, r)] not in kinds and any(
+        n in kept and before[n] in kinds for n in ((c - 1, r), (c + 1, r), (c, r - 1), (c, r + 1)))]
+    return sum(1 for t in shore if before[t] != after[t]) < 0.15 * len(shore)
 
 
 def glyph_at(img, x, y, rgb):
@@ -188,9 +215,7 @@ elif cmd == 'moved':
     print('%s %.3f' % ('%d %d' % move if move else '?', share))
 elif cmd == 'still':
     a, b = all_tiles(load(sys.argv[2])), all_tiles(load(sys.argv[3]))
-    unmoved = moved_share(a, b, 0, 0)
-    print(1 if unmoved < 0.15 and all(unmoved <= moved_share(a, b, *m)
-                                      for m in MOVES if m != (0, 0)) else 0)
+    print(1 if at_rest(a, b) else 0)
 elif cmd == 'tile':
     img = load(sys.argv[2])
     c1, r1, c2, r2 = map(int, sys.argv[3:7])
