@@ -67,10 +67,11 @@ int ConfiguredKey(int entry) {
     return (code > 0 && code < KEY_MAX) ? code : 0;
 }
 
-// The configured Confirm key holds the hotkeys back while it is held or pressed, spent or not.
+// The configured Confirm key holds the hotkeys back while it is held or pressed at the poll,
+// spent or not. A press that a pause left waiting (it reads only the exit keys) is not held.
 bool ConfirmHeld() {
     const int code = ConfiguredKey(KeysSetupConfirm);
-    return code != 0 && (lastPoll.Down(code) || lastPoll.Has(code) || KeyPressWaiting(code));
+    return code != 0 && (lastPoll.Down(code) || lastPoll.Has(code));
 }
 
 void Press(int role) { JButton = static_cast<int16_t>(JoystickSetup[role].ID); }

@@ -90,10 +90,6 @@ KeyPresses TakeKeyPresses(const volatile char* keys, const KeySet* only) {
     return p;
 }
 
-bool KeyPressWaiting(int code) {
-    return InRange(code) && Presses(state[code].load(std::memory_order_acquire)) > 0;
-}
-
 void ResetKeyLatch() {
     for (int code = 0; code < kCodes; ++code) {
         state[code].store(0);

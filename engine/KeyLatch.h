@@ -41,8 +41,6 @@ void KeyLatchCallback(int scancode);
 // is the same press, not a new one. A spent key that is up now or came up since the last poll
 // is spent no more. Main thread.
 KeyPresses TakeKeyPresses(const volatile char* keys, const KeySet* only = nullptr);
-// Whether a press of `code` waits to be taken (it stays).
-bool KeyPressWaiting(int code);
 
 // Forgets every press, every key believed held and every spent key (tests, and the start of a
 // run).

@@ -170,6 +170,18 @@ TEST_F(KeyLatch, ThePollTakesThePressesAlsoWhenOnlyTheKeysArePolled) {
     EXPECT_EQ(PollNow(), JButtonNone);
 }
 
+// A pause reads only the exit keys, and leaves the other presses for the poll after it: a
+// Confirm tapped and let go early in the pause holds the exit keys back no longer.
+TEST_F(KeyLatch, AConfirmTappedInAPauseLeavesTheExitKeysFree) {
+    Tap(KEY_ENTER);  // the configured Confirm key
+    CheckExitKeys();
+    Tap(KEY_ESC);
+    CheckExitKeys();
+    EXPECT_EQ(RUSure, 1);
+    EXPECT_EQ(PollNow(), IdConfirm) << "the tap is left for the poll after the pause";
+    RUSure = 0;
+}
+
 TEST_F(KeyLatch, TheExitPromptAnswersTaps) {
     Tap(KEY_Y);
     PollNow();
