@@ -5,6 +5,7 @@
 #include "engine/EndSignals.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
+#include "engine/KeyLatch.h"
 
 namespace lnf {
 
@@ -23,11 +24,17 @@ void WaitSlice(int left) {
     LookAtWindow();
 }
 
+// After a long wait the taps made through it count as one press each.
+void AfterWait(int ms) {
+    if (ms >= kLongHold) KeepOnePressEach();
+}
+
 }  // namespace
 
 void Hold(int ms) {
     for (int waited = 0; waited < ms && !EndRequested(); waited += kHoldSlice)
         WaitSlice(ms - waited);
+    AfterWait(ms);
 }
 
 void HoldReadingExitKeys(int ms) {
@@ -36,6 +43,7 @@ void HoldReadingExitKeys(int ms) {
         PollInput();
         CheckExitKeys();
     }
+    AfterWait(ms);
 }
 
 }  // namespace lnf

@@ -9,15 +9,21 @@ namespace lnf {
 // Length of one slice of a hold.
 constexpr int kHoldSlice = 100;
 
+// A hold of this length or more is a long wait (a tune, a message or result pause, a pause of
+// the field) rather than the pacing wait after a press.
+constexpr int kLongHold = 1000;
+
 // Waits `ms` milliseconds in slices of kHoldSlice. Between slices only the requests to end are
 // looked at: an end signal ends the game (done = -1) and the hold at once, and so does a game
 // already quitting; a press of the window's close button ends the hold and is left for the
 // next poll, which asks the exit question. Keys and buttons are left for the poll after the
-// hold, as with a plain wait.
+// hold, as with a plain wait; after a long wait, a key tapped again and again through it
+// leaves one press.
 void Hold(int ms);
 
 // As Hold, and the keyboard is polled after each slice for the exit question alone
-// (CheckExitKeys), so Esc and Y end the game meanwhile; no other key is read.
+// (CheckExitKeys), so Esc and Y end the game meanwhile; no other key is read, and the presses
+// of the others are left as Hold leaves them.
 void HoldReadingExitKeys(int ms);
 
 }  // namespace lnf

@@ -18,9 +18,9 @@ constexpr uint16_t kOwed = 2;
 constexpr uint16_t kCameUp = 4;  // reported up since the last poll
 constexpr int kCountShift = 8;   // the presses not yet taken, above the flags
 constexpr uint16_t kOnePress = 1u << kCountShift;
-// Two taps are as many as a hand makes between two polls of play. A long hold (a tune, a result
-// pause) keeps no more than that of the taps made while it lasts, so that a Confirm pressed
-// again and again through a wait does not run on through the screens that follow it.
+// Two taps are as many as a hand makes between two polls of play; more are not kept, and the
+// end of a long wait keeps one (KeepOnePressEach), so that a Confirm pressed again and again
+// through a wait does not run on through the screens that follow it.
 constexpr unsigned kMostPresses = 2;
 std::atomic<uint16_t> state[kCodes];
 
@@ -88,6 +88,17 @@ KeyPresses TakeKeyPresses(const volatile char* keys, const KeySet* only) {
         if (spent[code] && (!down || (old & kCameUp) != 0)) spent[code] = false;
     }
     return p;
+}
+
+void KeepOnePressEach() {
+    for (int code = 1; code < kCodes; ++code) {
+        uint16_t old = state[code].load(std::memory_order_acquire);
+        while (Presses(old) > 1 &&
+               !state[code].compare_exchange_weak(
+                   old, static_cast<uint16_t>((old & (kOnePress - 1)) | kOnePress),
+                   std::memory_order_acq_rel, std::memory_order_acquire)) {
+        }
+    }
 }
 
 void ResetKeyLatch() {

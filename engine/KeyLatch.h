@@ -42,6 +42,10 @@ void KeyLatchCallback(int scancode);
 // is spent no more. Main thread.
 KeyPresses TakeKeyPresses(const volatile char* keys, const KeySet* only = nullptr);
 
+// Leaves at most one press of each key waiting: the end of a long wait, through which taps
+// are one wish to go on.
+void KeepOnePressEach();
+
 // Forgets every press, every key believed held and every spent key (tests, and the start of a
 // run).
 void ResetKeyLatch();

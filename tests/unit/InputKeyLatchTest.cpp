@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <string>
 #include <thread>
 
 #include "data/Globals.h"
+#include "engine/Holds.h"
 #include "engine/KeyLatch.h"
 #include "tests/unit/InputFixture.h"
 
@@ -86,7 +88,7 @@ TEST_F(KeyLatch, EachPressCountsExactlyOnce) {
         {"a tap inside the gap after a taken press, held at the next poll", "dpudpupp", "1100"},
         {"two taps inside the gap after a taken press", "dpudud" "uppp", "1110"},
         {"two taps between two polls", "pduduppp", "0110"},
-        {"taps again and again through a long wait: two are kept", "pdududududuppppp", "011000"},
+        {"taps again and again between two polls: two are kept", "pdududududuppppp", "011000"},
         {"a press seen down before the latch heard of it, let go", "sprupp", "100"},
         {"a press seen down before the latch heard of it, held", "sprpupp", "1100"},
         {"seen down early, then a tap in the gap", "sprudupp", "110"},
@@ -168,6 +170,34 @@ TEST_F(KeyLatch, ThePollTakesThePressesAlsoWhenOnlyTheKeysArePolled) {
     CheckKeys();
     EXPECT_EQ(JButton, IdConfirm);
     EXPECT_EQ(PollNow(), JButtonNone);
+}
+
+// Taps made through a long wait (a tune, a result pause, a field pause) leave one press: the
+// screen after the wait takes it, the one after that none. The pacing wait after a press keeps
+// both taps made in it.
+TEST_F(KeyLatch, TapsThroughALongWaitLeaveOnePress) {
+    const struct {
+        const char* what;
+        void (*wait)(int ms);
+        int ms;
+        const char* counted;
+    } cases[] = {
+        {"the 6.5 s tune of a save", Hold, 6500, "10"},
+        {"a result pause of 1.5 s", Hold, 1500, "10"},
+        {"the pause of a teleport", HoldReadingExitKeys, 1500, "10"},
+        {"the pacing wait after a press", Hold, 500, "110"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetKeyLatch();
+        host.afterSleep = [] { Tap(KEY_ENTER); };
+        c.wait(c.ms);
+        host.afterSleep = nullptr;
+        std::string counted;
+        for (size_t poll = 0; poll < std::strlen(c.counted); ++poll)
+            counted += PollNow() == IdConfirm ? '1' : '0';
+        EXPECT_EQ(counted, c.counted);
+    }
 }
 
 // A pause reads only the exit keys, and leaves the other presses for the poll after it: a
