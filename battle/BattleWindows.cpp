@@ -10,6 +10,7 @@
 #include "data/LNFMaps.h"
 #include "engine/FrameKey.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "engine/TextFormat.h"
 
 namespace lnf {
@@ -188,8 +189,8 @@ void DisplayBattleSpells() {
 void CharTurn(int CurrTurn) {
     if (!IsMemberSlot(CurrTurn)) return;
     PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
-    DisplayWindow(1, 10, 3, 2);
-    PaintStr("%s", 55, 335, battle::Cyan(), SlotName(CurrTurn));
+    DisplayWindow(FirstTurnTextBox.windowX, 10, FirstTurnTextBox.windowWidth, 2);
+    PaintStr("%s", FirstTurnTextBox.x, 335, battle::Cyan(), SlotName(CurrTurn));
     PaintText("Attack", 60, 355, battle::Grey());
 }
 

@@ -54,10 +54,27 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
         {"who may wear it, 53", OneLine("item", 5, "EquipBy", {}, k53), false, ""},
         {"who may wear it, 54", OneLine("item", 5, "EquipBy", {}, k54), false,
          "item 5, EquipBy \"" + k54 + "\" is 432 pixels wide; the item page and the shop gives it 426"},
-        // A name in the shop's list ends before the count column at x 350: 25 glyphs.
-        {"an item name of 25", OneLine("item", 5, "Name", {}, std::string(25, 'a')), false, ""},
+        // A name in the shop's list ends before the count column at x 350: 25 glyphs; in the
+        // sell window before the count at x 380: 17. The item page's "name: 999" and the
+        // equipment page give it more (20 and 21).
+        {"an item name of 17", OneLine("item", 5, "Name", {}, std::string(17, 'a')), false, ""},
+        {"an item name of 18", OneLine("item", 5, "Name", {}, std::string(18, 'a')), false,
+         "item 5, Name \"" + std::string(18, 'a') +
+             "\" is 144 pixels wide; the shop's sell window gives it 137"},
         {"an item name of 26", OneLine("item", 5, "Name", {}, std::string(26, 'a')), false,
          "the shop's list of wares gives it 205"},
+        // A monster's name in "The %s attacks for Critical Damage!" on a message line: 12.
+        {"a monster name of 12", OneLine("monster", 6, "Name", {}, std::string(12, 'a')), false,
+         ""},
+        {"a monster name of 13", OneLine("monster", 6, "Name", {}, std::string(13, 'a')), false,
+         "monster 6, Name \"" + std::string(13, 'a') + "\" is 368 pixels wide as \"The " +
+             std::string(13, 'a') +
+             " attacks for Critical Damage!\"; the battle's message window gives it 362"},
+        // A member's name in the battle's first-round command window, from x 55: 8 glyphs.
+        {"a member name of 8", OneLine("character", 2, "Name", {}, std::string(8, 'a')), false,
+         ""},
+        {"a member name of 9", OneLine("character", 2, "Name", {}, std::string(9, 'a')), false,
+         "the battle's first-round command window gives it 68"},
         {"a command name of 13", OneLine("command", 3, "Name", {}, k13), false, ""},
         {"a command name of 14", OneLine("command", 3, "Name", {}, k14), false, "the field's ability box"},
         {"a spell no command lists", OneLine("spell", 4, "Name", {}, k14), false, ""},
