@@ -44,6 +44,9 @@ constexpr const char* StatusNameLine = "Name: %s";
 // picks a command, and while it picks one in its first round.
 constexpr TextBox TurnTextBox{25, 0, 4};
 constexpr TextBox FirstTurnTextBox{55, 1, 3};
+// The battle's window of a summoned beast: its name, on a line of its own in the member blocks.
+constexpr TextBox SummonTextBox{525, 16, 4};
+constexpr const char* BattleNameLine = "NM: %s";
 // Message lines that show a name: a monster met, and a critical hit by a monster or a member.
 constexpr const char* EncounterLine = "You come across a %s.";
 constexpr const char* MonsterCriticalLine = "The %s attacks for Critical Damage!";

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "data/Codes.h"
 #include "data/LNCStructs.h"
 #include "engine/TextBoxes.h"
 #include "field/Search.h"
@@ -15,6 +16,13 @@ bool ListedByCommand(int spell) {
     if (spell < 1 || spell >= 2001) return false;
     for (int c = 1; c < kBattleCommands; ++c)
         if (BattleCommands[c].Name[0] != '\0' && BattleCommands[c].SpellsEnabled[spell]) return true;
+    return false;
+}
+
+// A monster that a spell summons to fight beside the party.
+bool Summoned(int monster) {
+    for (int s = 1; s < kSpells; ++s)
+        if (Spells[s].Effect == EffectSummon && Spells[s].SummonID + 1 == monster) return true;
     return false;
 }
 
@@ -50,6 +58,7 @@ const Showing kShowings[] = {
     {"monster", "Name", MessageTextBox, "the battle's message window", Always, EncounterLine},
     {"monster", "Name", MessageTextBox, "the battle's message window", Always,
      MonsterCriticalLine},
+    {"monster", "Name", SummonTextBox, "the summoned beast's window", Summoned, BattleNameLine},
     {"character", "Name", MessageTextBox, "the battle's message window", Always,
      MemberCriticalLine},
     {"character", "Name", MemberListTextBox, "the menu's list of members", Always},

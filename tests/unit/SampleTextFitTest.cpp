@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Codes.h"
 #include "data/Globals.h"
 #include "data/LNCStructs.h"
 #include "tests/unit/MapFixture.h"
@@ -41,6 +42,7 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
         Section section;
         bool commandListsSpell;
         std::string error;  // "" when accepted, else a part of the message
+        bool spellSummons = false;  // spell 4 summons monster 6
     } cases[] = {
         // A message line starts at x 145 and the frame's inside ends at x 507: 45 glyphs fit.
         {"a speech line of 45", OneLine("speech", 8, "Lines", {2}, k45), false, ""},
@@ -70,6 +72,13 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
          "monster 6, Name \"" + std::string(13, 'a') + "\" is 368 pixels wide as \"The " +
              std::string(13, 'a') +
              " attacks for Critical Damage!\"; the battle's message window gives it 362"},
+        // A summoned beast's "NM: %s" from x 525 in its window: 9.
+        {"a monster none summons, 10", OneLine("monster", 6, "Name", {}, std::string(10, 'a')),
+         false, ""},
+        {"a summoned monster of 9", OneLine("monster", 6, "Name", {}, std::string(9, 'a')), false,
+         "", true},
+        {"a summoned monster of 10", OneLine("monster", 6, "Name", {}, std::string(10, 'a')),
+         false, "as \"NM: aaaaaaaaaa\"; the summoned beast's window gives it 110", true},
         // A member's name in the battle's first-round command window, from x 55: 8 glyphs.
         {"a member name of 8", OneLine("character", 2, "Name", {}, std::string(8, 'a')), false,
          ""},
@@ -85,6 +94,11 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
         std::memset(BattleCommands, 0, sizeof BattleCommands);
         std::snprintf(BattleCommands[1].Name, sizeof BattleCommands[1].Name, "%s", "Magic");
         BattleCommands[1].SpellsEnabled[4] = c.commandListsSpell ? 1 : 0;
+        std::memset(Spells, 0, sizeof Spells);
+        if (c.spellSummons) {
+            Spells[4].Effect = EffectSummon;
+            Spells[4].SummonID = 5;
+        }
         std::vector<ShownText> texts;
         CollectShownTexts(c.section, texts);
         std::string error;
