@@ -15,6 +15,7 @@
 #include "engine/Host.h"
 #include "engine/KeyBuffer.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 
 namespace lnf {
 
@@ -142,7 +143,7 @@ void BattleBegin() {
 
 void BattleWho() {
     for (int i = 1; i <= MonsterSlots(); ++i)
-        PaintStr("You come across a %s.", 145, 335 + 10 * (i - 1), battle::White(),
+        PaintStr(EncounterLine, MessageTextBox.x, 335 + 10 * (i - 1), battle::White(),
                  SlotName(kFirstMonsterSlot - 1 + i));
     for (int s = 1; s <= kLastMonsterSlot; ++s) BattleLogic[s].SelectedCommandID = 0;
 }

@@ -10,6 +10,7 @@
 #include "data/LNFMaps.h"
 #include "engine/FrameKey.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "engine/TextFormat.h"
 
 namespace lnf {
@@ -108,7 +109,7 @@ void SummonBlock(const Cycle& cycle, int s, bool statChanges) {
     const BattleLogicDef& b = BattleLogic[s];
     const int dy = s == kFirstSummonSlot ? 0 : 65;
     PaintText("Summon", 530, 330 + dy, battle::Magenta());
-    PaintStr("NM: %s", 525, 340 + dy, battle::White(), SlotName(s));
+    PaintStr(BattleNameLine, SummonTextBox.x, 340 + dy, battle::White(), SlotName(s));
     PaintInt("HP: %i", 525, 350 + dy, battle::White(), b.HP);
     PaintInt("MP: %i", 525, 360 + dy, battle::White(), b.MP);
     if (b.Dead == 1)
@@ -123,8 +124,8 @@ void StatWindows(Cycle& cycle, int period, bool statChanges, bool messageWindow)
     const int members = MemberSlots();
     DisplayWindow(3, 0, PartyWindowWidth(members), 2);
     const int summons = SummonSlots();
-    if (summons >= 1) DisplayWindow(16, 10, 4, 2);
-    if (summons >= 2) DisplayWindow(16, 12, 4, 2);
+    if (summons >= 1) DisplayWindow(SummonTextBox.windowX, 10, SummonTextBox.windowWidth, 2);
+    if (summons >= 2) DisplayWindow(SummonTextBox.windowX, 12, SummonTextBox.windowWidth, 2);
     if (summons >= 1) SummonBlock(cycle, 12, statChanges);
     if (summons >= 2) SummonBlock(cycle, 13, statChanges);
     for (int s = 1; s <= members; ++s) MemberBlock(cycle, s, statChanges);
@@ -165,9 +166,9 @@ void DisplayCharsTurn() {
     if (IsMemberSlot(CurrTurn))
         PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
     else if (CurrTurn == 12)
-        PaintStr("NM: %s", 525, 340, battle::Cyan(), SlotName(12));
+        PaintStr(BattleNameLine, SummonTextBox.x, 340, battle::Cyan(), SlotName(12));
     else if (CurrTurn == 13)
-        PaintStr("NM: %s", 525, 405, battle::Cyan(), SlotName(13));
+        PaintStr(BattleNameLine, SummonTextBox.x, 405, battle::Cyan(), SlotName(13));
 }
 
 void DisplayBattleSpells() {
@@ -188,8 +189,8 @@ void DisplayBattleSpells() {
 void CharTurn(int CurrTurn) {
     if (!IsMemberSlot(CurrTurn)) return;
     PaintStr("NM: %s", 110 * CurrTurn, 10, battle::Cyan(), SlotName(CurrTurn));
-    DisplayWindow(1, 10, 3, 2);
-    PaintStr("%s", 55, 335, battle::Cyan(), SlotName(CurrTurn));
+    DisplayWindow(FirstTurnTextBox.windowX, 10, FirstTurnTextBox.windowWidth, 2);
+    PaintStr("%s", FirstTurnTextBox.x, 335, battle::Cyan(), SlotName(CurrTurn));
     PaintText("Attack", 60, 355, battle::Grey());
 }
 

@@ -45,21 +45,21 @@ void CommandName(int colour) {
 void CommandWindow(int commandColour) {
     DisplayCharsTurn();
     Actor().CharorMon = CharorMonParty;
-    DisplayWindow(0, 10, 4, 2);
-    PaintStr("%s", 25, 335, battle::Cyan(), SlotName(CurrTurn));
+    DisplayWindow(TurnTextBox.windowX, 10, TurnTextBox.windowWidth, 2);
+    PaintStr("%s", TurnTextBox.x, 335, battle::Cyan(), SlotName(CurrTurn));
     CommandName(commandColour);
 }
 
 void ItemWindow() {
     DisplayCharsTurn();
     DisplayWindow(MessageTextBox.windowX, 10, MessageTextBox.windowWidth, 2);
-    DisplayWindow(7, 3, 7, 2);
-    PaintStr("%s", 25, 335, battle::Cyan(), SlotName(CurrTurn));
+    DisplayWindow(ItemCountTextBox.windowX, 3, ItemCountTextBox.windowWidth, 2);
+    PaintStr("%s", TurnTextBox.x, 335, battle::Cyan(), SlotName(CurrTurn));
     CommandName(battle::Grey());
     const int item = Actor().SelectedSpellID;
     if (item >= 0 && item < kItems) {
-        PaintStrInt("%s: %i", 243, 126, battle::White(), BoundedText(Items[item].Name),
-                    PartyItems[item].Quanity);
+        PaintStrInt(ItemCountLine, ItemCountTextBox.x, 126, battle::White(),
+                    BoundedText(Items[item].Name), PartyItems[item].Quanity);
         PaintStr("%s", MessageTextBox.x, 335, battle::White(), Items[item].Description);
     }
 }
@@ -69,7 +69,7 @@ void MemberAttackResult(bool sounds) {
     const BattleLogicDef& a = Actor();
     const int t = a.TargetID, white = battle::White();
     if (a.CritcalHit == 1) {
-        PaintStr("%s attacks for Critical Damage!", kX, kLine1, white, SlotName(CurrTurn));
+        PaintStr(MemberCriticalLine, kX, kLine1, white, SlotName(CurrTurn));
         if (sounds) PlaySound(SoundCritical);
     } else {
         PaintStr("%s attacks.", kX, kLine1, white, SlotName(CurrTurn));
@@ -140,7 +140,7 @@ void FoeAttackResult(bool counters) {
     const BattleLogicDef& a = Actor();
     const int t = a.TargetID, white = battle::White();
     if (a.CritcalHit == 1) {
-        PaintStr("The %s attacks for Critical Damage!", kX, kLine1, white, SlotName(CurrTurn));
+        PaintStr(MonsterCriticalLine, kX, kLine1, white, SlotName(CurrTurn));
         PlaySound(SoundCritical);
     } else {
         PaintStr("The %s attacks.", kX, kLine1, white, SlotName(CurrTurn));

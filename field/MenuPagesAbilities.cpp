@@ -24,9 +24,9 @@ int FieldCommandUnderCursor(const PartyDef& m) {
 void CasterPage() {
     LabelWindow(3);
     DisplayWindow(4, 9, 12, 2);
-    DisplayWindow(12, 3, 3, 4);
+    DisplayWindow(MemberListTextBox.windowX, 3, MemberListTextBox.windowWidth, 4);
     PaintText("Caster", 403, 105, Magenta());
-    MemberList(400, Cursor(MenuStageCaster));
+    MemberList(MemberListTextBox.x, Cursor(MenuStageCaster));
 }
 
 void CommandBox(bool chosen) {
@@ -36,7 +36,8 @@ void CommandBox(bool chosen) {
         PaintText("No Abilities", CommandTextBox.x, 50, Orange());
         return;
     }
-    PaintStr("%s", CommandTextBox.x, 50, chosen ? Orange() : White(), CommandName(FieldCommandUnderCursor(m)));
+    PaintStr("%s", CommandTextBox.x, 50, chosen ? Orange() : White(),
+             CommandName(FieldCommandUnderCursor(m)));
 }
 
 void SpellLine() {

@@ -17,9 +17,9 @@ namespace lnf::menu {
 namespace {
 
 void MemberWindow() {
-    DisplayWindow(12, 3, 3, 4);
+    DisplayWindow(MemberListTextBox.windowX, 3, MemberListTextBox.windowWidth, 4);
     PaintText("Equip Who", 403, 105, Magenta());
-    MemberList(400, Cursor(MenuStageEquipWho));
+    MemberList(MemberListTextBox.x, Cursor(MenuStageEquipWho));
 }
 
 void SlotWindow() {
@@ -43,13 +43,13 @@ void BonusLines(const ItemDef& item, int x, int colour) {
 }
 
 void WornWindow() {
-    DisplayWindow(0, 3, 6, 5);
+    DisplayWindow(EquipWornTextBox.windowX, 3, EquipWornTextBox.windowWidth, 5);
     const PartyDef& m = SlotRecord(Cursor(MenuStageEquipWho));
-    PaintStr("%s", 12, 105, Orange(), m.Name);
+    PaintStr("%s", EquipWornTextBox.x, 105, Orange(), m.Name);
     const int slot = Cursor(MenuStageEquipSlot);
     if (slot < 1 || slot > 7) return;
     const ItemDef& item = party::ItemOf(WornItem(m, slot));
-    PaintStr("%s", 12, 120, Green(), item.Name);
+    PaintStr("%s", EquipWornTextBox.x, 120, Green(), item.Name);
     BonusLines(item, 12, Orange());
     if (item.Cursed == 1) PaintText("Cursed: Unequipable.", 12, 240, Red());
 }
@@ -61,12 +61,13 @@ bool Fits(const PartyDef& m, int item, int slot) {
 }
 
 void CandidateWindow() {
-    DisplayWindow(6, 3, 6, 5);
-    PaintText("Equip What", 204, 105, Yellow());
+    DisplayWindow(EquipCandidateTextBox.windowX, 3, EquipCandidateTextBox.windowWidth, 5);
+    PaintText("Equip What", EquipCandidateTextBox.x, 105, Yellow());
     const int c = Cursor(MenuStageEquipWhat);
     const ItemDef& item = party::ItemOf(c);
     const PartyDef& m = SlotRecord(Cursor(MenuStageEquipWho));
-    PaintStr("%s", 204, 120, Highlight(Fits(m, c, Cursor(MenuStageEquipSlot))), item.Name);
+    PaintStr("%s", EquipCandidateTextBox.x, 120, Highlight(Fits(m, c, Cursor(MenuStageEquipSlot))),
+             item.Name);
     BonusLines(item, 204, Yellow());
     PaintStr("%s", MessageTextBox.x, 335, White(), item.Description);
 }

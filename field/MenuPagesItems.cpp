@@ -15,12 +15,12 @@ namespace lnf::menu {
 namespace {
 
 void ItemList() {
-    DisplayWindow(7, 3, 7, 2);
+    DisplayWindow(ItemCountTextBox.windowX, 3, ItemCountTextBox.windowWidth, 2);
     DisplayWindow(ItemTextBox.windowX, 10, ItemTextBox.windowWidth, 2);
     const int i = Cursor(MenuStageItems);
     if (i < 0 || i >= kItems) return;
     const ItemDef& item = Items[i];
-    PaintStrInt("%s: %i", 243, 126, White(), item.Name, PartyItems[i].Quanity);
+    PaintStrInt(ItemCountLine, ItemCountTextBox.x, 126, White(), item.Name, PartyItems[i].Quanity);
     PaintStr("%s", ItemTextBox.x, 335, White(), item.Description);
     PaintStr("%s", ItemTextBox.x, 350, White(), item.EquipBy);
 }
@@ -55,8 +55,8 @@ void PaintItemPages(int stage) {
         case MenuStageItems: ItemList(); break;
         case MenuStageItemTarget:
             LabelWindow(4);
-            DisplayWindow(12, 3, 3, 4);
-            MemberList(400, Cursor(MenuStageItemTarget));
+            DisplayWindow(MemberListTextBox.windowX, 3, MemberListTextBox.windowWidth, 4);
+            MemberList(MemberListTextBox.x, Cursor(MenuStageItemTarget));
             break;
         case MenuStageItemResult:
             ItemResult();

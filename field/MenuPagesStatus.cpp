@@ -6,6 +6,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "engine/Painters.h"
+#include "engine/TextBoxes.h"
 #include "field/MenuDraw.h"
 #include "field/MenuLogic.h"
 #include "field/MenuPages.h"
@@ -38,7 +39,7 @@ void StatsColumn(const PartyDef& m) {
         PaintStr(format, 200, y, White(), text);
         y += 15;
     };
-    name("Name: %s", BoundedText(m.Name));
+    name(StatusNameLine, BoundedText(m.Name));
     name("Class: %s", ClassName(m.ClassID));
     line("Strength: %i", m.Strength);
     line("Stamina: %i", m.Stamina);
@@ -262,8 +263,8 @@ void PaintStatusPages(int stage) {
         case MenuStageMain: LabelWindow(Cursor(MenuStageMain)); break;
         case MenuStageStatusWho:
             LabelWindow(1);
-            DisplayWindow(12, 3, 3, 4);
-            MemberList(400, Cursor(MenuStageStatusWho));
+            DisplayWindow(MemberListTextBox.windowX, 3, MemberListTextBox.windowWidth, 4);
+            MemberList(MemberListTextBox.x, Cursor(MenuStageStatusWho));
             break;
         case MenuStageStatus: StatusPage1(); break;
         case MenuStageStatusSkills:

@@ -20,8 +20,6 @@ int16_t Pick = 0;
 
 namespace {
 
-constexpr int16_t kMostOwned = 999;
-
 // The flags of the player's own tile that are not yet done, in flag order.
 template <typename Each>
 void UndoneFlagsUnderPlayer(Each each) {

@@ -12,6 +12,9 @@ struct SearchFind {
     int amount;   // the item id, or the gold
 };
 
+// A find adds an item while fewer than this many are owned: the largest count the bag shows.
+constexpr int16_t kMostOwned = 999;
+
 // Applies every find of the player's tile whose flag is not yet done, in flag order: an item
 // (while fewer than 999 are owned) or the gold into the party's hands, the flag done here and
 // on the twin map. Returns the finds.

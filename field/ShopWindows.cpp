@@ -172,11 +172,11 @@ void ChoiceBox(const ShopDef& shop) {
 
 void SellWindow() {
     DisplayWindow(ItemTextBox.windowX, 8, ItemTextBox.windowWidth, 2);
-    DisplayWindow(7, 3, 7, 2);
+    DisplayWindow(SellTextBox.windowX, 3, SellTextBox.windowWidth, 2);
     const int s = ShopCursor;
     if (!ItemIdValid(s)) return;
-    PaintStr("%s", 243, 126, White(), Items[s].Name);
-    PaintInt(TotalBuyQty < 10 ? ":  %i" : ": %i", 380, 126, White(), TotalBuyQty);
+    PaintStr("%s", SellTextBox.x, 126, White(), Items[s].Name);
+    PaintInt(TotalBuyQty < 10 ? ":  %i" : ": %i", SellTextBox.end, 126, White(), TotalBuyQty);
     PaintInt(" /%i", 405, 126, White(), PartyItems[s].Quanity);
     ItemTexts(s);
 }

@@ -171,7 +171,9 @@ bool BuildTable(int table, const fs::path& folder, const Shared& shared, std::st
     std::vector<ShownText> shownTexts;
     for (const fs::path& p : RecordSources(folder, {}))
         if (!ApplyRecordFile(p, true, nullptr, shownTexts, error)) return false;
-    if (!CheckShownTexts(shownTexts, error) || !CheckTableRecords(table, error) || !CheckSpeechLinks(table, error)) return false;
+    if (!CheckShownTexts(shownTexts, error) || !CheckTableRecords(table, error) ||
+        !CheckSpeechLinks(table, error))
+        return false;
 
     std::vector<SampleMap> maps;
     for (int m = 1; m < kMapValues; ++m) {

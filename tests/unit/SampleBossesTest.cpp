@@ -83,7 +83,7 @@ TEST_F(SampleBosses, ABossStandsBetweenThePartyAndWhatHeGuards) {
         int map;
         int item;  // the chest he guards
     } bosses[] = {
-        {2, 3, 19},  // the Frost Colossus and the Sunstone
+        {2, 3, 19},  // the Frost Giant and the Sunstone
         {3, 3, 22},  // the warlord of the roots and the Heartroot
     };
     for (const auto& b : bosses) {
