@@ -16,14 +16,12 @@ bool EndRequested() {
     return done != 0 || CloseRequestWaiting();
 }
 
-// One slice of the `left` ms still to wait, then a look at the window: a window destroyed
-// meanwhile ends the game within the slice, though a hold draws nothing.
+}  // namespace
+
 void WaitSlice(int left) {
     Rest(left < kHoldSlice ? left : kHoldSlice);
     LookAtWindow();
 }
-
-}  // namespace
 
 void Hold(int ms) {
     for (int waited = 0; waited < ms && !EndRequested(); waited += kHoldSlice)
