@@ -7,7 +7,6 @@
 #include "data/Text.h"
 #include "engine/Audio.h"
 #include "engine/Maps.h"
-#include "engine/WalkCells.h"
 #include "engine/Walking.h"
 
 namespace lnf::spell {
@@ -19,9 +18,9 @@ void Say(const char* text) { SetText(ResultL3, text); }
 constexpr const char* kBlocked = "A magical force blocks the spell.";
 constexpr const char* kNowhere = "You do not know a place to return to.";
 
-// The walking member again instead of the vehicle, with the new map's music.
+// The sprite after leaving a vehicle, with the new map's music.
 void LeaveVehicleSprite() {
-    PlayerSprite = LeadMemberSprite();
+    RefreshPlayerSprite();
     if (LandID >= 1 && LandID < kMapValues) PlayMusic(MapValues[LandID].MusicID);
 }
 

@@ -17,19 +17,17 @@ bool EndRequested() {
     return done != 0 || CloseRequestWaiting();
 }
 
-// One slice of the `left` ms still to wait, then a look at the window: a window destroyed
-// meanwhile ends the game within the slice, though a hold draws nothing.
-void WaitSlice(int left) {
-    Rest(left < kHoldSlice ? left : kHoldSlice);
-    LookAtWindow();
-}
-
 // After a long wait the taps made through it count as one press each.
 void AfterWait(int ms) {
     if (ms >= kLongHold) KeepOnePressEach();
 }
 
 }  // namespace
+
+void WaitSlice(int left) {
+    Rest(left < kHoldSlice ? left : kHoldSlice);
+    LookAtWindow();
+}
 
 void Hold(int ms) {
     for (int waited = 0; waited < ms && !EndRequested(); waited += kHoldSlice)

@@ -13,6 +13,10 @@ constexpr int kHoldSlice = 100;
 // the field) rather than the pacing wait after a press.
 constexpr int kLongHold = 1000;
 
+// One slice of the `left` ms still to wait (kHoldSlice at most), then a look at the window: a
+// window destroyed meanwhile ends the game within the slice, even in a wait that draws nothing.
+void WaitSlice(int left);
+
 // Waits `ms` milliseconds in slices of kHoldSlice. Between slices only the requests to end are
 // looked at: an end signal ends the game (done = -1) and the hold at once, and so does a game
 // already quitting; a press of the window's close button ends the hold and is left for the

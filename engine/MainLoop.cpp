@@ -59,8 +59,7 @@ void WaitForResultButton() {
             shownPrompt = RUSure;
             PaintPicture();
         }
-        Rest(kPollSleep);
-        LookAtWindow();
+        WaitSlice(kPollSleep);
     }
     RTime = 0;
 }

@@ -198,7 +198,7 @@ bool LoadAnyMap(const char* MapName, bool world) {
     SanitizePeopleAndFlags();
     loadedLandID = LandID;
 
-    ApplySavedState();  // LoadFlags, with the block file already read
+    ApplySavedState();
     DecodeBlocks(blockBytes);
     EnableSolidBlocks();
     if (!world) ClearCanvas();
@@ -219,12 +219,6 @@ bool LoadAnyMap(const char* MapName, bool world) {
 bool LoadMap(const char* MapName) { return LoadAnyMap(MapName, true); }
 
 bool LoadNMap(const char* MapName) { return LoadAnyMap(MapName, false); }
-
-void LoadFlags() {
-    if (LandID < 0 || LandID > kMaxMapId) return;
-    ApplySavedState();
-    Loaddat();
-}
 
 bool Loaddat() {
     std::vector<uint8_t> bytes;

@@ -17,7 +17,6 @@ bool LoadNMap(const char* MapName);  // a 100 x 100 town map
 // it; false, with LandID as it was and the refusal told (TellRefusal), when the map cannot be
 // loaded.
 bool LoadMapRecord(int target);
-void LoadFlags();                    // re-applies the saved door and people state, then Loaddat
 bool Loaddat();                      // LNFData/LNC.dat into Blocks1 and Blocks2
 void ClearMap();                     // every world cell: layer 1 PlaceID1, layer 2 empty
 extern int16_t PlaceID1;             // the block ClearMap lays

@@ -16,6 +16,7 @@
 #include "engine/Holds.h"
 #include "engine/Host.h"
 #include "engine/Maps.h"
+#include "engine/Startup.h"
 #include "engine/WalkCells.h"
 #include "engine/Walking.h"
 
@@ -78,7 +79,7 @@ bool SaveFile1() {
     world.MusicID = static_cast<int16_t>(TMus);
     world.DayTime = DayTime;
     if (!WriteSaveFile(path)) {
-        std::fprintf(stderr, "The game could not be saved: %s\n", DataError().c_str());
+        TellRefusal("The game could not be saved: " + DataError());
         return false;
     }
     NoRepeat = 1;

@@ -47,7 +47,7 @@ void BoardParkedShip() {
     world.InShip = 1;
     PlayMusic(MusicShip);
     CheckSpeed();
-    PlayerSprite = PlayerSpriteShip;
+    RefreshPlayerSprite();
     world.ShipX = 0;
     world.ShipY = 0;
 }
@@ -139,8 +139,6 @@ void CheckSpeed() {
         Speed = 10.0;
 }
 
-// Boarding and leaving a vehicle set the sprite by their own rules; everything else that
-// changes the lead or what it looks like asks here.
 void RefreshPlayerSprite() {
     const SaveFilesDef& world = SaveFiles[1];
     if (world.InShip == 1)

@@ -26,7 +26,7 @@ void BirdConfirm() {
         world.InBird = 1;
         PlayMusic(MusicBird);
         CheckSpeed();
-        PlayerSprite = PlayerSpriteBird;
+        RefreshPlayerSprite();
         world.BirdX = 0;
         world.BirdY = 0;
     } else if (world.InBird == 1) {
@@ -41,7 +41,7 @@ void BirdConfirm() {
         world.BirdLandID = static_cast<int16_t>(LandID);
         world.BirdFace = 1;
         CheckSpeed();
-        PlayerSprite = LeadMemberSprite();
+        RefreshPlayerSprite();
     }
 }
 

@@ -59,7 +59,7 @@ void StepAshore(int direction) {
     world.ShipY = static_cast<int16_t>(SpriteY);
     world.ShipLandID = static_cast<int16_t>(LandID);
     CheckSpeed();
-    PlayerSprite = LeadMemberSprite();
+    RefreshPlayerSprite();
     if (direction == DirectBoolUp) world.ShipFace = 1;
 }
 

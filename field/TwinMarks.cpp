@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "data/LNCStructs.h"
 #include "data/LNFMaps.h"
 #include "data/MapFileLayout.h"
+#include "engine/Startup.h"
 
 namespace lnf {
 
@@ -42,7 +42,7 @@ bool ReadFlags(int land) {
     const bool failed = pack_ferror(f) != 0;
     pack_fclose(f);
     if (failed || got != static_cast<long>(expected)) {
-        std::fprintf(stderr, "%s: the twin map's file cannot be read; no twin marks\n", path.c_str());
+        TellRefusal(path + ": the twin map's file cannot be read; no twin marks");
         return false;
     }
     layout::Decode(l, bytes.data());

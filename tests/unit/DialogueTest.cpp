@@ -103,7 +103,8 @@ TEST_F(Dialogue, EachTypeOnASpeechWithANextSpeech) {
          [this] {
              EXPECT_EQ(2, PartyCharCount);
              EXPECT_EQ(2, CharBattleCount);
-             EXPECT_EQ(test::Waits({test::HostFake::HoldOf(10000), test::HostFake::HoldOf(500)}), host.sleeps);
+             EXPECT_EQ(test::Waits({test::HostFake::HoldOf(10000), test::HostFake::HoldOf(500)}),
+                       host.sleeps);
              EXPECT_EQ(MusicJoin, audio.tunes.at(0));
          }},
         {"join a full party", DialogueTypeJoin, [](SpeechDef& s) { s.JoinPartyID = 1, test::MakeParty(4); },

@@ -232,6 +232,24 @@ TEST_F(Search, ATwinIsMarkedOnlyWhereItHasTheSameFlag) {
     Press(ButtonSearch);
     NextFrame();
     EXPECT_EQ(0, SaveFiles[0].PermFlag[1]);
+
+    // A twin whose file is cut short is not marked, and the refusal is told.
+    SetUp();
+    std::snprintf(MapValues[3].Name, sizeof MapValues[3].Name, "%s", "TownNight");
+    MapValues[3].Size = 1;
+    TwinLandID = 3;
+    test::MapBytes twin(99);
+    twin.bytes.pop_back();
+    ASSERT_TRUE(test::WriteMapFile("LNFData/Maps2/TownNight.dat", twin.bytes, true));
+    Flag(1, FlagTypeGoldChest, 5, 50, 50);
+    testing::internal::CaptureStderr();
+    Press(ButtonSearch);
+    NextFrame();
+    EXPECT_EQ("LNFPlay: LNFData/Maps2/TownNight.dat: the twin map's file cannot be read; no twin "
+              "marks\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(1, SaveFiles[2].PermFlag[1]);
+    EXPECT_EQ(0, SaveFiles[3].PermFlag[1]);
 }
 
 }  // namespace

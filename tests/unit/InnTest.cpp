@@ -187,5 +187,21 @@ TEST_F(InnNightLoads, ATwinOutsideTheMapTableIsNoTwin) {
     EXPECT_EQ(std::vector<int>{11}, audio.tunes);
 }
 
+TEST_F(InnNightLoads, ATwinThatCannotBeLoadedLeavesThePartyOnItsMap) {
+    SetText(MapValues[3].Name, "Gone");  // no such file
+    DayTime = DayTimeNight;
+    Press(ButtonConfirm);
+    testing::internal::CaptureStderr();
+    Press(ButtonConfirm);
+    EXPECT_EQ("LNFPlay: LNFData/Maps2/Gone.dat: no such map file\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(ShopStageInnNight, ShopStage);
+    EXPECT_EQ(2, LandID);
+    EXPECT_EQ(50, SpriteX);
+    EXPECT_EQ(50, SpriteY);
+    EXPECT_EQ(DayTimeDay, DayTime);
+    ExpectHealed();
+}
+
 }  // namespace
 }  // namespace lnf

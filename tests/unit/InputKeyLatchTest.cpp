@@ -103,7 +103,9 @@ TEST_F(KeyLatch, EachPressCountsExactlyOnce) {
                 case 'u': Up(KEY_RIGHT); break;
                 case 's': key[KEY_RIGHT] = -1; break;
                 case 'r': KeyLatchCallback(KEY_RIGHT); break;
-                case 'p': counted += Poll({{KEY_RIGHT, key[KEY_RIGHT] != 0}}) == IdRight ? '1' : '0'; break;
+                case 'p':
+                    counted += Poll({{KEY_RIGHT, key[KEY_RIGHT] != 0}}) == IdRight ? '1' : '0';
+                    break;
             }
         }
         EXPECT_EQ(counted, c.counted);

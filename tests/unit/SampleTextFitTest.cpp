@@ -36,7 +36,8 @@ Section OneLine(const std::string& kind, int id, const std::string& key, std::ve
 
 TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
     test::StartHeadlessLibrary();
-    const std::string k45(45, 'a'), k46(46, 'a'), k53(53, 'a'), k54(54, 'a'), k13(13, 'a'), k14(14, 'a');
+    const std::string k45(45, 'a'), k46(46, 'a'), k53(53, 'a'), k54(54, 'a');
+    const std::string k13(13, 'a'), k14(14, 'a');
     const struct {
         const char* what;
         Section section;
@@ -55,7 +56,8 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
          "the equipment page and the battle's item window gives it 362"},
         {"who may wear it, 53", OneLine("item", 5, "EquipBy", {}, k53), false, ""},
         {"who may wear it, 54", OneLine("item", 5, "EquipBy", {}, k54), false,
-         "item 5, EquipBy \"" + k54 + "\" is 432 pixels wide; the item page and the shop gives it 426"},
+         "item 5, EquipBy \"" + k54 +
+             "\" is 432 pixels wide; the item page and the shop gives it 426"},
         // A name in the shop's list ends before the count column at x 350: 25 glyphs; in the
         // sell window before the count at x 380: 17. The item page's "name: 999" and the
         // equipment page give it more (20 and 21).
@@ -85,10 +87,12 @@ TEST(SampleTextFit, ATextThatRunsIntoItsWindowsFrameIsRefused) {
         {"a member name of 9", OneLine("character", 2, "Name", {}, std::string(9, 'a')), false,
          "the battle's first-round command window gives it 68"},
         {"a command name of 13", OneLine("command", 3, "Name", {}, k13), false, ""},
-        {"a command name of 14", OneLine("command", 3, "Name", {}, k14), false, "the field's ability box"},
+        {"a command name of 14", OneLine("command", 3, "Name", {}, k14), false,
+         "the field's ability box"},
         {"a spell no command lists", OneLine("spell", 4, "Name", {}, k14), false, ""},
         {"a spell a command lists", OneLine("spell", 4, "Name", {}, k14), true, "spell 4, Name"},
-        {"a return point's name of 14", OneLine("return", 2, "Name", {}, k14), false, "the return list"},
+        {"a return point's name of 14", OneLine("return", 2, "Name", {}, k14), false,
+         "the return list"},
     };
     for (const auto& c : cases) {
         std::memset(BattleCommands, 0, sizeof BattleCommands);

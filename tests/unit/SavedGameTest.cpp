@@ -41,7 +41,10 @@ TEST_F(SavedGame, SaveRecordsThePlaceAndPlaysTheJingle) {
 TEST_F(SavedGame, ASaveThatFailsPlaysNoJingle) {
     MakeLoadable();
     ASSERT_EQ(0, std::system("rm -rf LNFData"));
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveFile1());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0u, told.rfind("LNFPlay: The game could not be saved: ", 0)) << told;
     EXPECT_FALSE(host.Held(6500));
 }
 
@@ -87,10 +90,11 @@ TEST_F(SavedGame, LoadRebuildsWhatTheFileDoesNotDecide) {
         {"the stored speed is not kept", [](std::vector<uint8_t>&) {}, [] {}, [] { EXPECT_EQ(3.0, Speed); }},
         {"in the ship the speed is the ship's", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
          [] {}, [] { EXPECT_EQ(6.0, Speed); }},
-        {"in the ship the ship is drawn", [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); },
-         [] {}, [] { EXPECT_EQ(PlayerSpriteShip, PlayerSprite); }},
-        {"a party that flew before the load walks, solid ground and all", [](std::vector<uint8_t>&) {},
-         [] { SaveFiles[1].InBird = 1; SolidBool = 0; },
+        {"in the ship the ship is drawn",
+         [](std::vector<uint8_t>& b) { PutLE(b, WorldAt(1) + 4, 2, 1); }, [] {},
+         [] { EXPECT_EQ(PlayerSpriteShip, PlayerSprite); }},
+        {"a party that flew before the load walks, solid ground and all",
+         [](std::vector<uint8_t>&) {}, [] { SaveFiles[1].InBird = 1; SolidBool = 0; },
          [] {
              EXPECT_EQ(0, SaveFiles[1].InBird);
              EXPECT_EQ(1, SolidBool);

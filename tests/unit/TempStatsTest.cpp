@@ -172,8 +172,10 @@ TEST_F(TempStatsTest, ARefilledMaximumIsNotUndoneTwice) {
     } cases[] = {
         {"HP max, a step", TempStatsHPMax, &BattleLogicDef::HPMax, 100, PartyToBattleStats},
         {"MP max, a step", TempStatsMPMax, &BattleLogicDef::MPMax, 60, PartyToBattleStats},
-        {"HP max, recomputation", TempStatsHPMax, &BattleLogicDef::HPMax, 100, [] { CalculateEquipment(); }},
-        {"MP max, recomputation", TempStatsMPMax, &BattleLogicDef::MPMax, 60, [] { CalculateEquipment(); }},
+        {"HP max, recomputation", TempStatsHPMax, &BattleLogicDef::HPMax, 100,
+         [] { CalculateEquipment(); }},
+        {"MP max, recomputation", TempStatsMPMax, &BattleLogicDef::MPMax, 60,
+         [] { CalculateEquipment(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
